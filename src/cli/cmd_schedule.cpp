@@ -6,7 +6,7 @@
 #include "util/command_options.h"
 #include "config/app_dir.h"
 #include "config/tconfig.h"
-#include "custom/code_tables.h"
+#include "util/code_tables.h"
 #include "sets/race_day_lists.h"
 #include "sets/schedule.h"
 #include "sets/schedule_update.h"

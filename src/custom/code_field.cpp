@@ -1,7 +1,7 @@
 #include "custom/code_field.h"
 
-#include "custom/code_formats.h"
-#include "custom/code_tables.h"
+#include "util/code_formats.h"
+#include "util/code_tables.h"
 
 std::string ConvertCodeField(FieldType type, std::string_view value, int form, bool trim) {
   if (form < 1) return std::string(value);

@@ -1,6 +1,6 @@
-#include "custom/code_tables.h"
+#include "util/code_tables.h"
 
-#include "custom/code_table.h"
+#include "util/code_table.h"
 #include "util/cp932.h"
 #include "util/integer_text.h"
 

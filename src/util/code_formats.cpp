@@ -1,4 +1,4 @@
-#include "custom/code_formats.h"
+#include "util/code_formats.h"
 
 #include "util/integer_text.h"
 #include "util/sjis_text.h"

@@ -1,4 +1,4 @@
-#include "custom/code_converters.h"
+#include "util/code_converters.h"
 
 #include "util/cp932.h"
 
