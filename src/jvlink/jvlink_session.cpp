@@ -55,7 +55,6 @@ std::string TJVLinkSession::LinkVersion() const {
 }
 
 void TJVLinkSession::BeginRequest(const JVLINK_PARA& request, Mode mode) {
-  cancelled_ = false;
   mode_ = mode;
   request_ = request;
   readCount_ = downloadCount_ = 0;

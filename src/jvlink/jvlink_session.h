@@ -7,6 +7,7 @@
 #include "jvlink/jvlink_para.h"
 #include "jvlink/record_file_writer.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -67,7 +68,9 @@ class TJVLinkSession {
 
   std::unique_ptr<JvLink> link_;
   Host& host_;
-  bool cancelled_ = false;
+  // Set by the cancel button, or by a signal handler of the command line; only the run driver
+  // clears it, so that a press between two requests is never lost.
+  std::atomic<bool> cancelled_{false};
   Mode mode_ = Mode::None;
   JVLINK_PARA request_;
   int readCount_ = 0;
