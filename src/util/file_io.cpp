@@ -2,23 +2,37 @@
 
 #include "util/atomic_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+// Every read is checked: a stream would take a read error of the disk for the end of the file
+// and hand back a shorter or empty file as if it were whole.
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-  // A folder opens like a file and reads as empty; it is not a file.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(buffer).str();
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  while (true) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      int error = errno;  // EISDIR for a folder
+      ::close(fd);
+      errno = error;
+      return std::nullopt;
+    }
+  }
+  ::close(fd);
+  return bytes;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -33,6 +47,23 @@ std::vector<std::string> SplitLines(std::string_view text) {
     std::size_t lineEnd = (end > start && text[end - 1] == '\r') ? end - 1 : end;
     lines.emplace_back(text.substr(start, lineEnd - start));
     start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> SplitEditedLines(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return lines;
 }
