@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 // Every read is checked: a stream would take a read error of the disk for the end of the file
 // and hand back a shorter or empty file as if it were whole.
@@ -86,12 +85,10 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, mode_t mod
 }
 
 std::optional<std::string> KeepUnreadCopy(const std::string& path) {
+  // Read with every read checked: a copy of a file with a read error would be short or empty.
+  std::optional<std::string> bytes = ReadFileBytes(path);
   std::string copy = path + ".bak";
-  std::error_code error;
-  if (!std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing,
-                                  error)) {
-    return std::nullopt;
-  }
+  if (!bytes || !WriteFileAtomic(copy, *bytes, 0600)) return std::nullopt;
   return copy;
 }
 

@@ -411,15 +411,16 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsKeptAndNeverSavedOver) {
     const char* name;
     void (*make)(const std::string& path);
     const char* reason;
+    bool copied;  // to ".bak": only what can be read, never an empty copy in its place
   } cases[] = {
       {"a folder in its place", [](const std::string& path) { fs::create_directory(path); },
-       "Is a directory"},
+       "Is a directory", false},
       // Opens as an empty regular file, and every read fails as a disk's read error does.
       {"a read error", [](const std::string& path) { fs::create_symlink("/proc/self/mem", path); },
-       "Input/output error"},
+       "Input/output error", false},
       {"no section of ours",
        [](const std::string& path) { WriteAll(path, "FtpPassword=secret\r\n[Other]\r\nx=1\r\n"); },
-       "設定ファイルの形式ではありません"},
+       "設定ファイルの形式ではありません", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -440,15 +441,15 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsKeptAndNeverSavedOver) {
     EXPECT_EQ(fs::symlink_status(path).type(), type);
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_FALSE(config.FuncSet) << "nothing read: the construction state";
+    EXPECT_EQ(fs::exists(path + ".bak"), c.copied);
+    if (c.copied) {
+      EXPECT_EQ(ReadAll(path + ".bak"), before);
+    }
   }
-  // A file that could be read is kept beside it, as for a broken key.
+  // A file with nothing in it has nothing to lose: the defaults.
   TempDir home;
   RecordingHost host;
-  WriteAll(home.file("ostravel.ini"), "just text\r\n");
   TConfig config(host, home.path());
-  EXPECT_FALSE(config.LoadSettings());
-  EXPECT_EQ(ReadAll(home.file("ostravel.ini.bak")), "just text\r\n");
-  // A file with nothing in it has nothing to lose: the defaults.
   WriteAll(home.file("ostravel.ini"), "\r\n  \r\n");
   EXPECT_TRUE(config.LoadSettings());
   EXPECT_TRUE(config.SaveSettings());
