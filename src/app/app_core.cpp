@@ -42,6 +42,7 @@ bool TAppCore::Start() {
   InstallDefaultSetDef(config_.AppDir, kSuppliedSetDefDefault);
   sets_ = std::make_unique<TSetDef>(host_, config_.AppDir);
   sets_->Load();
+  bool setsReadable = !sets_->FileUnreadable();
   // The quiet flag is set only after JVInit, so that its failure is always shown.
   bool linked = session_->InitLink(kSoftwareId) == kJvOk;
   linkStatus_ = linked ? "JV-Link : " + session_->LinkVersion() : "JV-Link : NG";
@@ -55,7 +56,7 @@ bool TAppCore::Start() {
   if (config_.OutDir[0].empty()) host_.warn(kNoOutDirAtStart);
   ApplySettings();
   Inputs.activePage = StartPage(config_);
-  return settingsLoaded_;
+  return settingsLoaded_ && setsReadable;
 }
 
 void TAppCore::ApplySettings() {
@@ -72,7 +73,8 @@ void TAppCore::ApplySettings() {
 
 bool TAppCore::Close() {
   session_.reset();
-  bool setsSaved = !sets_ || sets_->Save();
+  // A file that could not be read at all is not saved over (Save would refuse, once more aloud).
+  bool setsSaved = !sets_ || sets_->FileUnreadable() || sets_->Save();
   // A settings file that failed to load is not overwritten with the part of it that was read.
   bool settingsSaved = !settingsLoaded_ || config_.SaveSettings();
   return settingsSaved && setsSaved;

@@ -47,7 +47,8 @@ class TAppCore {
   // default file installed when there are none), JV-Link with the software id and its status
   // text, the quiet flag, the race-day schedule with its lists (or the notice that there is
   // none), the warning about a missing representative folder, ApplySettings, the start page.
-  // False when the settings could not be loaded (reported).
+  // False when the settings could not be loaded or the set definitions could not be read at all
+  // (reported).
   bool Start();
   // The settings' effect on the page inputs and the representative folder's listing; again
   // after the options dialog.

@@ -2,7 +2,6 @@
 
 #include "gui/qt_text.h"
 #include "jvlink/data_kind_catalogue.h"
-#include "util/cp932.h"
 #include "util/host.h"
 
 #include <QAbstractButton>
@@ -231,7 +230,7 @@ void TfrmSetTeigi::btnKakuteiClick() {
 void TfrmSetTeigi::btnTorokuClick() {
   std::string title = U(edtSetTitle->text());
   // A title the file cannot hold would make every later save of the store fail.
-  if (!Cp932FromUtf8(title).ok) {
+  if (!sets_.TitleSavable(index_, title)) {
     host_.warn("セット名に使用できない文字が含まれています");
     edtSetTitle->setFocus();
     return;

@@ -35,6 +35,8 @@ class Host {
   virtual void setStatus(const std::string& text) = 0;  // the status bar's run panel
   // Download progress beyond what JV-Link itself shows; total 0 hides it.
   virtual void setProgress(int done, int total) = 0;
+  // The run's overall step beside the download progress ("データ種別 3 / 7"); empty hides it.
+  virtual void setRunStep(const std::string& /*text*/) {}
 
   // Lets pending window events run: repaint, and the cancel button being pressed.
   virtual void pump() = 0;

@@ -187,6 +187,17 @@ TEST_F(SetDialogTest, ATitleTheFileCannotHoldIsRefused) {
   EXPECT_TRUE(host.texts(HostMessage::Error).empty());
 }
 
+TEST_F(SetDialogTest, ATitleReadWithBytesThatAreNotCp932RegistersUnchanged) {
+  WriteAll(sets.FilePath(), "SetNo=1\r\nSetTitle=\x80" + std::string("\x8D\xA1") + "\r\n");
+  ASSERT_TRUE(sets.Load());
+  TfrmSetTeigi dialog(sets, host, 0);
+  EXPECT_EQ(Find<QLineEdit>(dialog, "edtSetTitle")->text().toStdString(), "\uFFFD今");
+  Find<QPushButton>(dialog, "btnToroku")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_NE(ReadAll(sets.FilePath()).find("SetTitle=\x80\x8D\xA1\r\n"), std::string::npos);
+}
+
 TEST_F(SetDialogTest, SetPageShowsTitlesAndRefreshesThemAfterTheDialog) {
   TSetPage page(sets, host);
   QPushButton* update = Find<QPushButton>(page, "btnSetUpdate");
