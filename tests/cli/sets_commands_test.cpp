@@ -85,8 +85,8 @@ TEST_F(SetsCommandsTest, SignalsAreTheCancelButton) {
   WriteAll(home.file("SetDef.dat"), "SetNo=1\r\nSetTitle=set\r\n"
                                     "SetDef=1,TOKU,1,1,TK,,,,,,,,,,,,,/\r\n"
                                     "SetDef=2,RACE,1,1,RA,,,,,,,,,,,,,/\r\n");
-  WriteAll(home.file("ostravel.ini"), "[SET]\r\nFromTime1=20230101000000\r\n"
-                                      "FromTime2=20230101000000\r\n");
+  const std::string fromTimes = "[SET]\r\nFromTime1=20230101000000\r\nFromTime2=20230101000000\r\n";
+  WriteAll(home.file("ostravel.ini"), fromTimes);
   const std::vector<std::string> args{"--home", home.path(), "--store", store.storeDir, "--yes",
                                       "set", "1"};
   // Printed once the next line begins: the RACE request has started.
@@ -100,9 +100,11 @@ TEST_F(SetsCommandsTest, SignalsAreTheCancelButton) {
   EXPECT_TRUE(Has(settings, "FromTime2=20230101000000\r\n")) << "the cancelled one did not";
   EXPECT_EQ(ReadAll(home.file("Data/TOKU_TK_2301010000.txt")), tk);
 
+  WriteAll(home.file("ostravel.ini"), fromTimes);  // TOKU has data again
   CliRun twice =
       RunCliInterrupted(OSTRAVEL_CLI, args, scratch.path(), tokuDone, {SIGTERM, SIGTERM});
-  EXPECT_EQ(twice.signal, SIGTERM) << "the second signal ends the process at once";
+  EXPECT_EQ(twice.signal, SIGTERM) << "the second signal ends the process at once\n"
+                                   << twice.status << "\n" << twice.out << twice.err;
 }
 
 TEST_F(SetsCommandsTest, ScheduleUpdateThenShowTodaysRaceDay) {
