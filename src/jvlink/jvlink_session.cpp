@@ -35,15 +35,26 @@ std::string_view WithoutLineEnd(std::string_view record) {
   return record;
 }
 
+std::chrono::milliseconds SteadyNow() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
+
 }  // namespace
 
 TJVLinkSession::TJVLinkSession(std::unique_ptr<JvLink> link, Host& host)
-    : link_(std::move(link)), host_(host) {}
+    : link_(std::move(link)), host_(host), clock_(SteadyNow) {}
 
 int TJVLinkSession::InitLink(const std::string& softwareId) {
   int result = link_->JVInit(softwareId);
   if (result != kJvOk) ShowLinkError("JVInit（初期化）", result);
   return result;
+}
+
+// JV-Link's own error code, with what the component can say about it for the log.
+int TJVLinkSession::LinkFailed(int code) {
+  failure_ = link_->Explanation();
+  return code;
 }
 
 int TJVLinkSession::ShowLinkSetup() { return link_->JVSetUIProperties(); }
@@ -68,9 +79,12 @@ int TJVLinkSession::OpenStored(const JVLINK_PARA& request) {
   int opened = link_->JVOpen(request_.DataSpec, request_.FromTime, request_.Option, readCount_,
                              downloadCount_, lastFileTimeStamp_);
   if (opened != kJvOk) {
+    LinkFailed(opened);
     CloseLink();
     return opened == kJvNoData ? kRequestNoData : opened;
   }
+  lastDownloaded_ = 0;
+  lastMoveAt_ = clock_();
   if (downloadCount_ == 0) {
     int result = ReadRecords();
     CloseLink();
@@ -91,11 +105,20 @@ int TJVLinkSession::PollDownload() {
   }
   int downloaded = link_->JVStatus();
   if (downloaded < 0) {
+    LinkFailed(downloaded);
     CloseLink();
     return downloaded == kJvNoData ? kRequestNoData : downloaded;
   }
   if (downloaded < downloadCount_) {
     host_.setProgress(downloaded, downloadCount_);
+    if (downloaded != lastDownloaded_) {
+      lastDownloaded_ = downloaded;
+      lastMoveAt_ = clock_();
+    } else if (clock_() - lastMoveAt_ >= kDownloadStallLimit) {
+      link_->JVCancel();
+      failure_ = "ダウンロードが" + std::to_string(kDownloadStallLimit.count()) + "分間進みません";
+      return kRequestFailed;
+    }
     return kStillDownloading;
   }
   if (downloaded > downloadCount_) {
@@ -116,6 +139,7 @@ int TJVLinkSession::OpenRealtime(const JVLINK_PARA& request) {
   BeginRequest(request, Mode::Realtime);
   int opened = link_->JVRTOpen(request_.DataSpec, request_.Key);
   if (opened != kJvOk) {
+    LinkFailed(opened);
     CloseLink();
     return opened == kJvNoData ? kRequestNoData : opened;
   }
@@ -220,6 +244,7 @@ bool TJVLinkSession::BeyondDateTo(std::string_view jvFileName) const {
 
 void TJVLinkSession::ShowLinkError(const char* call, int code) {
   if (quiet_) return;
+  std::string explanation = link_->Explanation();
   host_.error(std::string("【JV-Link システムエラー】\r\n\r\n") + call + "エラー: " +
-              std::to_string(code));
+              std::to_string(code) + (explanation.empty() ? "" : "\r\n\r\n" + explanation));
 }

@@ -57,7 +57,9 @@ int RunContext::Stored(const JVLINK_PARA& request) {
   AddLog("> 蓄積(" + request.DataSpec + ")", 0, 0);
   int code = session_.OpenStored(request);
   figures_.DownloadTime += Now() - start;
-  return LogRequestOutcome(code, "データなし");
+  int result = LogRequestOutcome(code, "データなし");
+  LogFileNotices();
+  return result;
 }
 
 int RunContext::Realtime(const JVLINK_PARA& request) {
@@ -69,7 +71,12 @@ int RunContext::Realtime(const JVLINK_PARA& request) {
   figures_.DownloadTime += Now() - start;
   int result = LogRequestOutcome(code, "…… 該当データなし");
   if (code == kJvBadKey) AddLog("> " + request.Key, 1, 0);
+  LogFileNotices();
   return result;
+}
+
+void RunContext::LogFileNotices() {
+  for (const std::string& notice : session_.TakeFileNotices()) AddLog("> " + notice, 0, 0);
 }
 
 const std::string& RunContext::LastFileTimeStamp() const { return session_.LastFileTimeStamp(); }
@@ -91,9 +98,7 @@ int RunContext::LogRequestOutcome(int code, const char* noDataText) {
   }
   AppendLog("…… ERROR");
   AddLog("> " + ErrorText(code), 1, 0);
-  if (code == kRequestFailed && !session_.LastFailure().empty()) {
-    AddLog("> " + session_.LastFailure(), 0, 0);
-  }
+  if (!session_.LastFailure().empty()) AddLog("> " + session_.LastFailure(), 0, 0);
   return kResultFailed;
 }
 

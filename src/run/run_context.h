@@ -65,6 +65,8 @@ class RunContext {
 
  private:
   int LogRequestOutcome(int code, const char* noDataText);
+  // What the session had to do to the per-record files (a broken last line put aside).
+  void LogFileNotices();
 
   Host& host_;
   TConfig& config_;
