@@ -116,8 +116,8 @@ RunOutcome TAppCore::ClearOutDir() {
                "「オプション設定」で専用のフォルダを指定し直して下さい。");
     return RunOutcome::Refused();
   }
-  if (host_.ask("以下の代表出力先フォルダに存在するファイルをすべて削除します。\r\n\r\n" + folder +
-                "\r\n\r\nよろしいですか？") != Answer::Yes) {
+  if (host_.askDefaultNo("以下の代表出力先フォルダに存在するファイルをすべて削除します。\r\n\r\n" +
+                         folder + "\r\n\r\nよろしいですか？") != Answer::Yes) {
     return RunOutcome::Ran(kResultCancelled);
   }
   int result = ClearFolder(host_, folder);

@@ -25,6 +25,7 @@ class TMainWindowHost : public Host {
     return prompter_.ask(text, withCancel);
   }
   bool confirm(const std::string& text) override { return prompter_.confirm(text); }
+  Answer askDefaultNo(const std::string& text) override { return prompter_.askDefaultNo(text); }
 
   void setBusy(bool busy) override;
   void setStatus(const std::string& text) override;

@@ -30,6 +30,8 @@ class Host {
   virtual Answer ask(const std::string& text, bool withCancel = false) = 0;
   // An information box with OK and Cancel; true for OK. Hosts without such a box ask Yes/No.
   virtual bool confirm(const std::string& text) { return ask(text) == Answer::Yes; }
+  // A Yes/No confirmation whose default button is No: for a Yes that deletes files.
+  virtual Answer askDefaultNo(const std::string& text) { return ask(text); }
 
   virtual void setBusy(bool busy) = 0;                  // hourglass cursor
   virtual void setStatus(const std::string& text) = 0;  // the status bar's run panel
