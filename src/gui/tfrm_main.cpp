@@ -71,7 +71,8 @@ TfrmMain::TfrmMain(MainWindowSetup setup, MessagePrompter& prompter, QWidget* pa
   BuildMenu();
   QWidget* rightColumn = BuildRightColumn();
   BuildStatusBar();
-  host_ = std::make_unique<TMainWindowHost>(prompter, *memoLog, *panelRun, *progressDownload);
+  host_ = std::make_unique<TMainWindowHost>(prompter, *memoLog, *panelRun, *progressDownload,
+                                            *lblProgress);
   // Where JV-Link is the emulator, its settings dialog is JV-Link's own.
   if (auto* emulator = dynamic_cast<JvLinkEmulator*>(setup.link.get())) {
     UseEmulatorSettingDialog(*emulator, *host_, this);
@@ -246,6 +247,10 @@ void TfrmMain::BuildStatusBar() {
   progressDownload->setObjectName("progressDownload");
   progressDownload->setVisible(false);
   bar->addWidget(progressDownload, 1);
+  lblProgress = new QLabel(bar);
+  lblProgress->setObjectName("lblProgress");
+  lblProgress->setVisible(false);
+  bar->addWidget(lblProgress);
 }
 
 void TfrmMain::ApplySettings() {
