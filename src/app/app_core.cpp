@@ -10,6 +10,9 @@
 #include "util/local_time.h"
 #include "util/result_codes.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr const char* kNoOutDirAtStart =
@@ -98,10 +101,13 @@ int TAppCore::UpdateSchedule(const std::string& fromDate) {
 }
 
 void TAppCore::RefreshOutDirList() {
-  TFileList list(kOutDirListLimit);
+  // By name, not in the system's order: the first names of the whole folder when it holds more.
+  TFileList list(std::numeric_limits<std::uint16_t>::max());
   list.Collect(config_.OutDir[0], "*.*");
   outDirFiles_.clear();
   for (std::size_t i = 0; i < list.Count(); ++i) outDirFiles_.push_back(list.NameAt(i));
+  std::sort(outDirFiles_.begin(), outDirFiles_.end());
+  if (outDirFiles_.size() > kOutDirListLimit) outDirFiles_.resize(kOutDirListLimit);
   events_->outDirListChanged();
 }
 

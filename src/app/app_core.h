@@ -80,7 +80,7 @@ class TAppCore {
   // schedule update and after the options dialog changed the schedule.
   void FillRaceDayLists();
 
-  // Lists the files directly in OutDir[0] (the setting itself, not the fallback).
+  // Lists the files directly in OutDir[0] (the setting itself, not the fallback), by name.
   void RefreshOutDirList();
   const std::vector<std::string>& OutDirFiles() const { return outDirFiles_; }
 

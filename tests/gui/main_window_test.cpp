@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -397,6 +398,35 @@ TEST_F(MainWindowTest, ASetRunShowsItsStepAndTheFileCountBesideTheBar) {
   EXPECT_FALSE(bar->isTextVisible()) << "the fill would cover it";
   EXPECT_FALSE(text->isVisible());
   EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(MainWindowTest, ExtraWidthIsSharedAndEveryTabIsReachableAtTheMinimumWidth) {
+  auto window = Open();
+  ShowAndSettle(*window);
+  auto* pages = Child<QTabWidget>(*window, "pageMain");
+  auto* column = Child<QWidget>(*window, "panelRight");
+  const int pagesAt784 = pages->width();
+  const int columnAt784 = column->width();
+  EXPECT_GE(columnAt784, 236);
+  auto allTabsInSight = [&] {
+    QTabBar* tabs = pages->tabBar();
+    for (int i = 0; i < pages->count(); ++i) {
+      QRect tab = tabs->tabRect(i);
+      if (!pages->rect().contains(QRect(tabs->mapTo(pages, tab.topLeft()), tab.size()))) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(allTabsInSight()) << "at the first size";
+
+  window->resize(1280, 760);
+  QCoreApplication::processEvents();
+  EXPECT_GT(column->width(), columnAt784 + 100) << "the log and the file list widen too";
+  EXPECT_GT(pages->width(), pagesAt784 + 100);
+
+  window->resize(window->minimumSizeHint());
+  QCoreApplication::processEvents();
+  EXPECT_LE(window->width(), 784);
+  EXPECT_TRUE(allTabsInSight()) << "at the narrowest";
 }
 
 TEST_F(MainWindowTest, LogPaneCountsItsLinesForTheFiveHundredLineRule) {
