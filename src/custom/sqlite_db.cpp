@@ -59,8 +59,8 @@ SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
 void SqliteStatement::Fail(int code) const { throw SqliteError(ErrorText(db_, code)); }
 
 void SqliteStatement::Bind(int index, std::string_view text) {
-  int code = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
-                               SQLITE_TRANSIENT);
+  int code =
+      sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   if (code != SQLITE_OK) Fail(code);
 }
 

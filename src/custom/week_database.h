@@ -13,9 +13,8 @@ class Host;
 constexpr const char* kWeekDbFileName = "week.db";
 
 // The eight tables, in the order of the schema.
-inline constexpr std::string_view kWeekTables[] = {"RACE",         "SEISEKI", "PAY",
-                                                   "KAKO_RACE",    "KAKO_SEISEKI", "KYOSOBA",
-                                                   "KISHU",        "CHOKYOSHI"};
+inline constexpr std::string_view kWeekTables[] = {"RACE",         "SEISEKI", "PAY",   "KAKO_RACE",
+                                                   "KAKO_SEISEKI", "KYOSOBA", "KISHU", "CHOKYOSHI"};
 
 // The schema (data/week_schema.sql), built into the program.
 std::string_view WeekSchemaSql();

@@ -63,25 +63,102 @@ constexpr ImportColumn kHorseNumber{"UMABAN", 29, 2};
 // TImportCH, as data for the one importer below.
 const std::vector<ImporterDef>& ImporterDefs() {
   static const std::vector<ImporterDef> defs = {
-      {"RACE", "RA", "RACE", ImportRule::WeekRace, 3, {kMeetingDate, kCourse, kRace}, "REC_RA",
-       MessageForm::Race, "レースデータ更新エラー", "", 0},
-      {"RACE", "SE", "SEISEKI", ImportRule::WeekRace, 4,
-       {kMeetingDate, kCourse, kRace, kRunnerHorse, kHorseNumber, kHorseName, {"CHCODE", 86, 5},
-        {"KICODE", 297, 5}, {"KAKUTEI", 335, 2, true}},
-       "REC_SE", MessageForm::Runner, "成績データ更新エラー", "", 0},
-      {"RACE", "HR", "PAY", ImportRule::Payout, 3, {kMeetingDate, kCourse, kRace}, "REC_HR",
-       MessageForm::Race, "払戻データ更新エラー", "", 0},
-      {"RCVN", "RA", "KAKO_RACE", ImportRule::PastRace, 3, {kMeetingDate, kCourse, kRace},
-       "REC_RA", MessageForm::Race, "過去レースデータ更新エラー", "", 0},
-      {"RCVN", "SE", "KAKO_SEISEKI", ImportRule::PastRace, 2,
-       {kRunnerHorse, kMeetingDate, kCourse, kRace}, "REC_SE", MessageForm::PastRunner,
-       "過去成績データ更新エラー", "", 0},
-      {"RCVN", "UM", "KYOSOBA", ImportRule::Master, 1, {{"UMACODE", 12, 10}}, "REC_UM",
-       MessageForm::Master, "競走馬マスタ更新エラー", "馬コード", 10},
-      {"RCVN", "KS", "KISHU", ImportRule::Master, 1, {{"KICODE", 12, 5}}, "REC_KS",
-       MessageForm::Master, "騎手マスタ更新エラー", "騎手コード", 5},
-      {"RCVN", "CH", "CHOKYOSHI", ImportRule::Master, 1, {{"CHCODE", 12, 5}}, "REC_CH",
-       MessageForm::Master, "調教師マスタ更新エラー", "調教師コード", 5},
+      {"RACE",
+       "RA",
+       "RACE",
+       ImportRule::WeekRace,
+       3,
+       {kMeetingDate, kCourse, kRace},
+       "REC_RA",
+       MessageForm::Race,
+       "レースデータ更新エラー",
+       "",
+       0},
+      {"RACE",
+       "SE",
+       "SEISEKI",
+       ImportRule::WeekRace,
+       4,
+       {kMeetingDate,
+        kCourse,
+        kRace,
+        kRunnerHorse,
+        kHorseNumber,
+        kHorseName,
+        {"CHCODE", 86, 5},
+        {"KICODE", 297, 5},
+        {"KAKUTEI", 335, 2, true}},
+       "REC_SE",
+       MessageForm::Runner,
+       "成績データ更新エラー",
+       "",
+       0},
+      {"RACE",
+       "HR",
+       "PAY",
+       ImportRule::Payout,
+       3,
+       {kMeetingDate, kCourse, kRace},
+       "REC_HR",
+       MessageForm::Race,
+       "払戻データ更新エラー",
+       "",
+       0},
+      {"RCVN",
+       "RA",
+       "KAKO_RACE",
+       ImportRule::PastRace,
+       3,
+       {kMeetingDate, kCourse, kRace},
+       "REC_RA",
+       MessageForm::Race,
+       "過去レースデータ更新エラー",
+       "",
+       0},
+      {"RCVN",
+       "SE",
+       "KAKO_SEISEKI",
+       ImportRule::PastRace,
+       2,
+       {kRunnerHorse, kMeetingDate, kCourse, kRace},
+       "REC_SE",
+       MessageForm::PastRunner,
+       "過去成績データ更新エラー",
+       "",
+       0},
+      {"RCVN",
+       "UM",
+       "KYOSOBA",
+       ImportRule::Master,
+       1,
+       {{"UMACODE", 12, 10}},
+       "REC_UM",
+       MessageForm::Master,
+       "競走馬マスタ更新エラー",
+       "馬コード",
+       10},
+      {"RCVN",
+       "KS",
+       "KISHU",
+       ImportRule::Master,
+       1,
+       {{"KICODE", 12, 5}},
+       "REC_KS",
+       MessageForm::Master,
+       "騎手マスタ更新エラー",
+       "騎手コード",
+       5},
+      {"RCVN",
+       "CH",
+       "CHOKYOSHI",
+       ImportRule::Master,
+       1,
+       {{"CHCODE", 12, 5}},
+       "REC_CH",
+       MessageForm::Master,
+       "調教師マスタ更新エラー",
+       "調教師コード",
+       5},
   };
   return defs;
 }
@@ -114,8 +191,9 @@ Action Decide(ImportRule rule, bool found, char kind) {
 std::string Shown(std::string_view cp932) { return Utf8FromCp932Lossy(cp932); }
 
 std::string RaceLines(std::string_view line) {
-  return "開催日 = " + Shown(CutField(line, 12, 8)) + "\r\n場コード = " +
-         Shown(CutField(line, 20, 2)) + "\r\nレース = " + Shown(CutField(line, 26, 2));
+  return "開催日 = " + Shown(CutField(line, 12, 8)) +
+         "\r\n場コード = " + Shown(CutField(line, 20, 2)) +
+         "\r\nレース = " + Shown(CutField(line, 26, 2));
 }
 
 // The message of a record that failed with `what`; `writing` tells writing the row from
@@ -131,11 +209,10 @@ std::string Describe(const ImporterDef& def, std::string_view line, const std::s
     case MessageForm::Race:
       return text + RaceLines(line);
     case MessageForm::Runner:
-      return text + (writing ? kind : "") + RaceLines(line) + "\r\n馬番 = " +
-             Shown(CutField(line, 29, 2)) + "\r\n" + name;
+      return text + (writing ? kind : "") + RaceLines(line) +
+             "\r\n馬番 = " + Shown(CutField(line, 29, 2)) + "\r\n" + name;
     case MessageForm::PastRunner:
-      return text + (writing ? kind : "") + name + "\r\n開催日 = " +
-             Shown(CutField(line, 12, 8));
+      return text + (writing ? kind : "") + name + "\r\n開催日 = " + Shown(CutField(line, 12, 8));
   }
   return text;
 }
@@ -159,8 +236,8 @@ std::string WriteSql(const ImporterDef& def) {
   }
   names += std::string(", ") + def.recordColumn;
   values += ", ?" + std::to_string(++index);
-  return std::string("INSERT OR REPLACE INTO ") + def.table + " (" + names + ") VALUES (" +
-         values + ")";
+  return std::string("INSERT OR REPLACE INTO ") + def.table + " (" + names + ") VALUES (" + values +
+         ")";
 }
 
 }  // namespace

@@ -95,8 +95,7 @@ struct ImportStep {
 int ImportFiles(RunContext& context, TdtmdlMain& db, const std::vector<ImportStep>& steps) {
   context.AddLog("> データベースの更新", 0, 0);
   for (const ImportStep& step : steps) {
-    if (ImportRecordFile(context, db, step.dataSpec, step.recordType, step.fileName) !=
-        kResultOk) {
+    if (ImportRecordFile(context, db, step.dataSpec, step.recordType, step.fileName) != kResultOk) {
       return kResultFailed;
     }
   }

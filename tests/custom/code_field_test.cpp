@@ -285,7 +285,7 @@ TEST(CodeForms, BelowOneMeansNoConversion) {
 }
 
 TEST(FieldTypeNames, OnlyExactNamesResolve) {
-  for (const char* name : {"FT_SACORD", "FT_ZAIKYU_FLG", "ft_jocode", "FT_JOCODE ", "", "X"}) {
+  for (const char* name : {"FT_SACORD", "FT_ZAIKYU_FLG", "ft_jocode", "FT_JOCODE ", "", "x"}) {
     EXPECT_FALSE(FieldTypeFromName(name)) << '"' << name << '"';
   }
 }

@@ -42,7 +42,7 @@ TEST(WeekDatabaseConnect, CreatesAMissingFileWithEveryTableAndKeepsItsRowsNextTi
 TEST(WeekDatabaseConnect, RefusesAFileThatIsNoWeekDatabaseAndLeavesItAsItIs) {
   struct Case {
     const char* what;
-    std::string bytes;     // written as week.db; empty: a database lacking two tables
+    std::string bytes;  // written as week.db; empty: a database lacking two tables
     const char* reason;
   };
   const Case cases[] = {

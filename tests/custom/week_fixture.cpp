@@ -2,11 +2,10 @@
 
 #include "custom/sqlite_db.h"
 #include "custom/week_import.h"
+#include "support/temp_dir.h"
 #include "util/file_io.h"
 #include "util/fixed_width.h"
 #include "util/jvdata_layout.h"
-
-#include "support/temp_dir.h"
 
 std::string JvRecord(const std::string& type,
                      const std::vector<std::pair<int, std::string>>& fields) {
@@ -19,9 +18,18 @@ std::string JvRecord(const std::string& type,
 }
 
 std::string SeRecord(const RunnerFields& f) {
-  return JvRecord("SE", {{3, f.kind}, {4, f.made}, {12, f.date}, {20, f.course}, {26, f.race},
-                         {29, f.number}, {31, f.horse}, {41, f.name}, {86, f.trainer},
-                         {297, f.jockey}, {332, f.abnormality}, {335, f.placing}});
+  return JvRecord("SE", {{3, f.kind},
+                         {4, f.made},
+                         {12, f.date},
+                         {20, f.course},
+                         {26, f.race},
+                         {29, f.number},
+                         {31, f.horse},
+                         {41, f.name},
+                         {86, f.trainer},
+                         {297, f.jockey},
+                         {332, f.abnormality},
+                         {335, f.placing}});
 }
 
 std::string RaceRecord(const std::string& type, const std::string& kind, const std::string& made,

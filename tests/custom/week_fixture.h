@@ -17,7 +17,8 @@
 #include <vector>
 
 // A record of `type` at its full length without CR LF: blanks, then each (position, text) put in.
-std::string JvRecord(const std::string& type, const std::vector<std::pair<int, std::string>>& fields);
+std::string JvRecord(const std::string& type,
+                     const std::vector<std::pair<int, std::string>>& fields);
 
 // Records of the week database's tables, with the fields its keys and columns come from.
 struct RunnerFields {

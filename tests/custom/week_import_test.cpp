@@ -70,32 +70,52 @@ TEST(WeekImportRules, NewerRecordsInsertReplaceDeleteOrLeaveTheRow) {
   const RuleCase cases[] = {
       {"new runner", "RACE", "SE", nullptr, "", "1", "20260602", Kept::Second},
       {"new runner of kind 8", "RACE", "SE", nullptr, "", "8", "20260602", Kept::Second},
-      {"new runner of kind 9 is not inserted", "RACE", "SE", nullptr, "", "9", "20260602", Kept::None},
-      {"new runner of kind 0 is not inserted", "RACE", "SE", nullptr, "", "0", "20260602", Kept::None},
-      {"newer kind 9 deletes the runner", "RACE", "SE", "2", "20260601", "9", "20260602", Kept::None},
-      {"newer kind 0 deletes the runner", "RACE", "SE", "2", "20260601", "0", "20260602", Kept::None},
-      {"equal creation date leaves it", "RACE", "SE", "2", "20260601", "3", "20260601", Kept::First},
+      {"new runner of kind 9 is not inserted", "RACE", "SE", nullptr, "", "9", "20260602",
+       Kept::None},
+      {"new runner of kind 0 is not inserted", "RACE", "SE", nullptr, "", "0", "20260602",
+       Kept::None},
+      {"newer kind 9 deletes the runner", "RACE", "SE", "2", "20260601", "9", "20260602",
+       Kept::None},
+      {"newer kind 0 deletes the runner", "RACE", "SE", "2", "20260601", "0", "20260602",
+       Kept::None},
+      {"equal creation date leaves it", "RACE", "SE", "2", "20260601", "3", "20260601",
+       Kept::First},
       {"older record leaves it", "RACE", "SE", "2", "20260602", "3", "20260601", Kept::First},
-      {"newer kind 8 leaves the runner", "RACE", "SE", "2", "20260601", "8", "20260602", Kept::First},
+      {"newer kind 8 leaves the runner", "RACE", "SE", "2", "20260601", "8", "20260602",
+       Kept::First},
       {"newer kind 7 replaces", "RACE", "SE", "2", "20260601", "7", "20260602", Kept::Second},
-      {"newer kind that is no digit replaces", "RACE", "SE", "2", "20260601", "A", "20260602", Kept::Second},
+      {"newer kind that is no digit replaces", "RACE", "SE", "2", "20260601", "A", "20260602",
+       Kept::Second},
       {"newer kind 8 leaves the race", "RACE", "RA", "1", "20260601", "8", "20260602", Kept::First},
       {"newer kind 9 deletes the race", "RACE", "RA", "1", "20260601", "9", "20260602", Kept::None},
-      {"newer kind 8 replaces the payout", "RACE", "HR", "1", "20260601", "8", "20260602", Kept::Second},
-      {"new payout of kind 9 is not inserted", "RACE", "HR", nullptr, "", "9", "20260602", Kept::None},
-      {"new past race of kind 1 is not inserted", "RCVN", "RA", nullptr, "", "1", "20260602", Kept::None},
-      {"newer kind 8 leaves the past race", "RCVN", "RA", "2", "20260601", "8", "20260602", Kept::First},
-      {"new past run of kind 1 is not inserted", "RCVN", "SE", nullptr, "", "1", "20260602", Kept::None},
-      {"newer kind 1 leaves the past run", "RCVN", "SE", "2", "20260601", "1", "20260602", Kept::First},
+      {"newer kind 8 replaces the payout", "RACE", "HR", "1", "20260601", "8", "20260602",
+       Kept::Second},
+      {"new payout of kind 9 is not inserted", "RACE", "HR", nullptr, "", "9", "20260602",
+       Kept::None},
+      {"new past race of kind 1 is not inserted", "RCVN", "RA", nullptr, "", "1", "20260602",
+       Kept::None},
+      {"newer kind 8 leaves the past race", "RCVN", "RA", "2", "20260601", "8", "20260602",
+       Kept::First},
+      {"new past run of kind 1 is not inserted", "RCVN", "SE", nullptr, "", "1", "20260602",
+       Kept::None},
+      {"newer kind 1 leaves the past run", "RCVN", "SE", "2", "20260601", "1", "20260602",
+       Kept::First},
       {"new past run of kind 2", "RCVN", "SE", nullptr, "", "2", "20260602", Kept::Second},
-      {"newer kind 7 replaces the past run", "RCVN", "SE", "2", "20260601", "7", "20260602", Kept::Second},
-      {"newer kind 9 deletes the past run", "RCVN", "SE", "2", "20260601", "9", "20260602", Kept::None},
-      {"new horse of kind 0 is not inserted", "RCVN", "UM", nullptr, "", "0", "20260602", Kept::None},
+      {"newer kind 7 replaces the past run", "RCVN", "SE", "2", "20260601", "7", "20260602",
+       Kept::Second},
+      {"newer kind 9 deletes the past run", "RCVN", "SE", "2", "20260601", "9", "20260602",
+       Kept::None},
+      {"new horse of kind 0 is not inserted", "RCVN", "UM", nullptr, "", "0", "20260602",
+       Kept::None},
       {"new horse of kind 9", "RCVN", "UM", nullptr, "", "9", "20260602", Kept::Second},
-      {"newer kind 9 replaces the horse", "RCVN", "UM", "1", "20260601", "9", "20260602", Kept::Second},
-      {"newer kind 0 deletes the horse", "RCVN", "UM", "1", "20260601", "0", "20260602", Kept::None},
-      {"newer kind 0 deletes the jockey", "RCVN", "KS", "1", "20260601", "0", "20260602", Kept::None},
-      {"equal date leaves the trainer", "RCVN", "CH", "1", "20260601", "2", "20260601", Kept::First},
+      {"newer kind 9 replaces the horse", "RCVN", "UM", "1", "20260601", "9", "20260602",
+       Kept::Second},
+      {"newer kind 0 deletes the horse", "RCVN", "UM", "1", "20260601", "0", "20260602",
+       Kept::None},
+      {"newer kind 0 deletes the jockey", "RCVN", "KS", "1", "20260601", "0", "20260602",
+       Kept::None},
+      {"equal date leaves the trainer", "RCVN", "CH", "1", "20260601", "2", "20260601",
+       Kept::First},
   };
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -116,9 +136,15 @@ TEST(WeekImportRules, NewerRecordsInsertReplaceDeleteOrLeaveTheRow) {
 }
 
 TEST_F(WeekImportTest, CutsTheKeyAndOtherColumnsFromTheRecord) {
-  RunnerFields runner{.kind = "7", .made = "20260612", .number = "03", .horse = "2021104321",
-                      .name = Sjis("テストホース"), .trainer = "01122", .jockey = "05339",
-                      .abnormality = "4", .placing = "00"};
+  RunnerFields runner{.kind = "7",
+                      .made = "20260612",
+                      .number = "03",
+                      .horse = "2021104321",
+                      .name = Sjis("テストホース"),
+                      .trainer = "01122",
+                      .jockey = "05339",
+                      .abnormality = "4",
+                      .placing = "00"};
   ASSERT_EQ(Import("RACE", "SE", {SeRecord(runner)}), kResultOk);
   EXPECT_EQ(Rows("select REC_ASS, DATA_ASS, MAKEYMD, KAISAIYMD, JOCODE, RACENO, UMACODE, UMABAN,"
                  " CHCODE, KICODE, KAKUTEI from SEISEKI"),
@@ -166,13 +192,17 @@ TEST_F(WeekImportTest, FailingRecordsShowTheFirstMessageAndLogEveryOne) {
   std::vector<std::string> errors = host.texts(HostMessage::Error);
   ASSERT_EQ(errors.size(), 1u);
   std::string name = "ニバン" + std::string(30, ' ');
-  EXPECT_EQ(errors[0], "成績データ更新エラー\r\nrefused\r\nデータ区分 = 1\r\n開催日 = 20260613\r\n"
-                       "場コード = 05\r\nレース = 11\r\n馬番 = 02\r\n馬名 = " + name);
+  EXPECT_EQ(errors[0],
+            "成績データ更新エラー\r\nrefused\r\nデータ区分 = 1\r\n開催日 = 20260613\r\n"
+            "場コード = 05\r\nレース = 11\r\n馬番 = 02\r\n馬名 = " +
+                name);
   EXPECT_EQ(Log(), (Texts{"> 成績データ更新エラー / refused / データ区分 = 1 / 開催日 = 20260613 / "
-                         "場コード = 05 / レース = 11 / 馬番 = 02 / 馬名 = " + name,
-                         "> 成績データ更新エラー / refused / データ区分 = 1 / 開催日 = 20260613 / "
-                         "場コード = 05 / レース = 11 / 馬番 = 03 / 馬名 = " + std::string(36, ' '),
-                         "> SE …… 4件", "> 2 件エラー"}));
+                          "場コード = 05 / レース = 11 / 馬番 = 02 / 馬名 = " +
+                              name,
+                          "> 成績データ更新エラー / refused / データ区分 = 1 / 開催日 = 20260613 / "
+                          "場コード = 05 / レース = 11 / 馬番 = 03 / 馬名 = " +
+                              std::string(36, ' '),
+                          "> SE …… 4件", "> 2 件エラー"}));
 }
 
 TEST_F(WeekImportTest, AShortRecordFailsAloneWithItsKey) {
@@ -182,7 +212,7 @@ TEST_F(WeekImportTest, AShortRecordFailsAloneWithItsKey) {
   EXPECT_EQ(Rows("select UMACODE from KYOSOBA"), Texts{"2020100001"});
   EXPECT_EQ(host.texts(HostMessage::Error),
             Texts{"競走馬マスタ更新エラー\r\nレコード長が不足しています（100 バイト）\r\n"
-                 "馬コード = 2020100009"});
+                  "馬コード = 2020100009"});
 }
 
 TEST_F(WeekImportTest, AFileThatCannotGoOnIsRolledBackWhole) {

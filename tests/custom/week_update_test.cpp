@@ -41,19 +41,21 @@ struct WeekRun : WeekDb {
 
   // This week's races with two runners (no payouts yet), and the masters and one past run.
   void FillStore() {
-    store.AddStored("RACE", "RARA", "20260613", "20260612100000",
-                    {Line(RaceRecord("RA", "1", "20260612", "20260613", "05", "01")),
-                     Line(SeRecord({.made = "20260612", .race = "01", .horse = "2020100001"})),
-                     Line(SeRecord({.made = "20260612", .race = "01", .number = "02",
-                                    .horse = "2020100002"}))});
-    store.AddStored("RCVN", "UMRC", "20260613", "20260612110000",
-                    {Line(MasterRecord("UM", "1", "20260612", "2020100001")),
-                     Line(MasterRecord("UM", "1", "20260612", "2020100002")),
-                     Line(MasterRecord("KS", "1", "20260612", "00501")),
-                     Line(MasterRecord("CH", "1", "20260612", "01001")),
-                     Line(RaceRecord("RA", "7", "20260612", "20260510", "05", "11")),
-                     Line(SeRecord({.kind = "7", .made = "20260612", .date = "20260510",
-                                    .horse = "2020100001"}))});
+    store.AddStored(
+        "RACE", "RARA", "20260613", "20260612100000",
+        {Line(RaceRecord("RA", "1", "20260612", "20260613", "05", "01")),
+         Line(SeRecord({.made = "20260612", .race = "01", .horse = "2020100001"})),
+         Line(
+             SeRecord({.made = "20260612", .race = "01", .number = "02", .horse = "2020100002"}))});
+    store.AddStored(
+        "RCVN", "UMRC", "20260613", "20260612110000",
+        {Line(MasterRecord("UM", "1", "20260612", "2020100001")),
+         Line(MasterRecord("UM", "1", "20260612", "2020100002")),
+         Line(MasterRecord("KS", "1", "20260612", "00501")),
+         Line(MasterRecord("CH", "1", "20260612", "01001")),
+         Line(RaceRecord("RA", "7", "20260612", "20260510", "05", "11")),
+         Line(SeRecord(
+             {.kind = "7", .made = "20260612", .date = "20260510", .horse = "2020100001"}))});
   }
 
   static std::string Line(const std::string& record) { return record + "\r\n"; }
