@@ -31,7 +31,8 @@ TEST_F(CustomRunsTest, ASuccessfulUpdateUnchecksTheRefetchBox) {
   };
   const Case cases[] = {
       {kRunByPage, "", kResultOk, "《 カスタム出力 データベース更新 》", false},
-      {kRunCustomUpdate, "[Faults]\r\nOpenResult=-504\r\n", kResultFailed, "《 カスタム出力 》", true},
+      {kRunCustomUpdate, "[Faults]\r\nOpenResult=-504\r\n", kResultFailed, "《 カスタム出力 》",
+       true},
       // No schedule: no race days to ask for.
       {kRunCustomRealtime, "", kResultNoData, "《 カスタム出力 》", true},
   };
