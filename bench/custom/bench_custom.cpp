@@ -26,8 +26,8 @@
 #include "jvlink/jvlink_session.h"
 #include "run/run_context.h"
 #include "sets/schedule.h"
-#include "support/quiet_host.h"
 #include "util/file_io.h"
+#include "util/stderr_host.h"
 
 #include <algorithm>
 #include <chrono>
@@ -72,31 +72,24 @@ void Run(const std::string& command) {
   }
 }
 
-// A CSV cell as the sqlite3 shell reads it back.
-std::string CsvCell(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string cell = "\"";
-  for (char c : text) {
-    if (c == '"') cell += '"';
-    cell += c;
-  }
-  return cell + "\"";
-}
-
-// The rows of `table`, every column in schema order, as CSV lines; the number of rows.
+// The rows of `table`, every column in schema order, written as CSV; the number of rows.
 long long DumpTable(SqliteDb& db, const std::string& table, const std::string& path) {
   SqliteStatement query(db, "select * from " + table);
-  std::string text;
-  long long rows = 0;
+  CustomTable rows;
   while (query.Step()) {
-    for (int i = 0; i < query.ColumnCount(); ++i) {
-      if (i > 0) text += ',';
-      text += CsvCell(query.Column(i));
-    }
-    text += "\n";
-    ++rows;
+    auto& cells = rows.Rows.emplace_back();
+    for (int i = 0; i < query.ColumnCount(); ++i) cells.emplace_back(query.Column(i));
   }
-  if (!WriteFileAtomic(path, text)) std::exit(1);
+  if (!WriteCustomCsv(path, rows)) std::exit(1);
+  return static_cast<long long>(rows.Rows.size());
+}
+
+long long CountRows(SqliteDb& db) {
+  long long rows = 0;
+  for (std::string_view table : kWeekTables) {
+    SqliteStatement count(db, "select count(*) from " + std::string(table));
+    if (count.Step()) rows += std::stoll(std::string(count.Column(0)));
+  }
   return rows;
 }
 
@@ -125,7 +118,7 @@ int main(int argc, char** argv) {
   options.scale = 10;
   GenerateStore(options);
 
-  QuietHost host;
+  StderrHost host;
   TConfig config(host, (root / "program").string());
   config.KijunYobi = 5;
   config.KijunHH = 18;
@@ -171,12 +164,21 @@ int main(int argc, char** argv) {
                                                  std::string(dataSpec) + "_" + type + ".txt");
                               }
                             });
+  if (CountRows(db.connWeek()) != rows) {
+    std::fprintf(stderr, "the import did not give the rows of the update\n");
+    return 1;
+  }
   double shell = BestOfThree(
       [&] {
         FreshDatabase(db, importDir);
         db.connWeek().Close();
       },
       [&] { Run("sqlite3 " + importDir + "/week.db < " + csvDir + "/import.sql"); });
+  // The baseline must have done the same work.
+  if (!db.ConnectWeekDatabase(importDir) || CountRows(db.connWeek()) != rows) {
+    std::fprintf(stderr, "the sqlite3 shell did not import every row\n");
+    return 1;
+  }
   std::printf(
       "import: %lld lines (%.1f MB) into %lld rows; ostravel %.3f s, sqlite3 .import %.3f s, "
       "ratio %.2f (target at most 1.5): %s\n",

@@ -8,10 +8,10 @@
 
 #include "jvlink/jvlink_emulator.h"
 #include "jvlink/jvlink_session.h"
-#include "support/quiet_host.h"
 #include "util/cp932.h"
 #include "util/fixed_width.h"
 #include "util/jvdata_layout.h"
+#include "util/stderr_host.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,7 +35,7 @@ namespace {
 
 int RunSession(const std::string& programDir, const std::string& storeDir,
                const std::string& outDir) {
-  QuietHost host;
+  StderrHost host;
   TJVLinkSession session(std::make_unique<JvLinkEmulator>(programDir, storeDir), host);
   if (session.InitLink("SA000000/SD000000/Ostravel/Ver.4.01") != kJvOk) return 1;
   JVLINK_PARA request;

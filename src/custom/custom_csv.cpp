@@ -1,20 +1,13 @@
 #include "custom/custom_csv.h"
 
+#include "util/comma_text.h"
 #include "util/file_io.h"
 
 namespace {
 
 void AppendCell(std::string& text, const std::string& cell) {
-  if (cell.find_first_of(",\"\r\n") == std::string::npos) {
-    text += cell;
-    return;
-  }
-  text += '"';
-  for (char c : cell) {
-    if (c == '"') text += '"';
-    text += c;
-  }
-  text += '"';
+  bool quoted = cell.find_first_of(",\"\r\n") != std::string::npos;
+  text += quoted ? QuotedText(cell) : cell;
 }
 
 }  // namespace

@@ -58,6 +58,15 @@ std::vector<std::string> SplitCommaText(std::string_view text) {
   return fields;
 }
 
+std::string QuotedText(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
 std::string JoinCommaText(const std::vector<std::string>& fields) {
   std::string text;
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -66,16 +75,7 @@ std::string JoinCommaText(const std::vector<std::string>& fields) {
     bool quoted = std::any_of(field.begin(), field.end(), [](char c) {
       return c == '\0' || IsSeparatorBlank(c) || c == ',' || c == '"';
     });
-    if (!quoted) {
-      text += field;
-      continue;
-    }
-    text += '"';
-    for (char c : field) {
-      if (c == '"') text += '"';
-      text += c;
-    }
-    text += '"';
+    text += quoted ? QuotedText(field) : field;
   }
   return text;
 }

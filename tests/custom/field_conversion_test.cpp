@@ -2,6 +2,7 @@
 // as cut from the record, code form, trim setting, and the text expected or an error.
 
 #include "custom/field_conversion.h"
+#include "conversion_cases.h"
 #include "util/cp932.h"
 #include "util/fixed_width.h"
 
@@ -12,26 +13,15 @@
 
 namespace {
 
-struct Case {
-  const char* type;
-  std::string value;
-  int form;
-  bool trim;
-  std::optional<std::string> expected;  // nullopt: the conversion fails
-};
-
-void ExpectConversions(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    std::optional<FieldType> type = FieldTypeFromName(c.type);
-    ASSERT_TRUE(type) << c.type;
-    std::optional<std::string> actual;
+void ExpectConversions(const std::vector<ConversionCase>& cases) {
+  ExpectFieldConversions(cases, [](FieldType type, std::string_view value, int form,
+                                   bool trim) -> std::optional<std::string> {
     try {
-      actual = ConvertFieldValue(*type, c.value, c.form, c.trim);
+      return ConvertFieldValue(type, value, form, trim);
     } catch (const FieldConversionError&) {
+      return std::nullopt;
     }
-    EXPECT_EQ(actual, c.expected) << c.type << " \"" << Utf8FromCp932Lossy(c.value) << "\" form "
-                                  << c.form << " trim " << c.trim;
-  }
+  });
 }
 
 const std::optional<std::string> kError = std::nullopt;

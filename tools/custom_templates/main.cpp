@@ -6,9 +6,8 @@
 #include "custom/custom_data_type.h"
 #include "custom/custom_definition.h"
 #include "util/file_io.h"
-#include "util/host.h"
 #include "util/jvdata_layout.h"
-#include "util/memory_log_pane.h"
+#include "util/stderr_host.h"
 
 #include <cstdio>
 #include <map>
@@ -18,24 +17,6 @@
 #include <vector>
 
 namespace {
-
-class StderrHost : public Host {
- public:
-  void info(const std::string& text) override { Print(text); }
-  void warn(const std::string& text) override { Print(text); }
-  void error(const std::string& text) override { Print(text); }
-  Answer ask(const std::string&, bool) override { return Answer::No; }
-  void setBusy(bool) override {}
-  void setStatus(const std::string&) override {}
-  void setProgress(int, int) override {}
-  void pump() override {}
-  LogPane& mainLog() override { return log_; }
-  LogPane& taskLog() override { return log_; }
-
- private:
-  static void Print(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
-  MemoryLogPane log_;
-};
 
 const char* const kRecordTypes[] = {"RA", "SE", "HR", "UM", "KS", "CH"};
 
