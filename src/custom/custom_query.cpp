@@ -112,14 +112,10 @@ std::optional<CustomQueryText> CustomQuerySql(std::string_view dataType, bool by
 int BuildQuery(Host& host, TdtmdlMain& db, const TCustom& definition,
                std::unique_ptr<CustomQuery>& query) {
   query.reset();
-  std::vector<std::string> filters;
-  for (const std::string* value :
-       {&definition.DateFilter, &definition.CourseFilter, &definition.RaceFilter}) {
-    if (*value != "*") filters.push_back(*value);
-  }
-  std::optional<CustomQueryText> text =
-      CustomQuerySql(definition.DataType, definition.DateFilter != "*",
-                     definition.CourseFilter != "*", definition.RaceFilter != "*");
+  const std::string* filters[] = {&definition.DateFilter, &definition.CourseFilter,
+                                  &definition.RaceFilter};
+  std::optional<CustomQueryText> text = CustomQuerySql(definition.DataType, *filters[0] != "*",
+                                                       *filters[1] != "*", *filters[2] != "*");
   if (!text) {
     host.error("クエリ生成で不正なデータタイプが指定された\r\n\r\nデータタイプ = " +
                definition.DataType);
@@ -127,8 +123,9 @@ int BuildQuery(Host& host, TdtmdlMain& db, const TCustom& definition,
   }
   try {
     auto opened = std::make_unique<CustomQuery>(db.connWeek(), text->sql, text->columns);
-    for (std::size_t i = 0; i < filters.size(); ++i) {
-      opened->Statement().Bind(static_cast<int>(i) + 1, filters[i]);
+    int parameter = 0;
+    for (const std::string* filter : filters) {
+      if (*filter != "*") opened->Statement().Bind(++parameter, *filter);
     }
     bool rows = opened->Next();
     query = std::move(opened);
