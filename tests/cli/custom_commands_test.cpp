@@ -4,6 +4,7 @@
 
 #include "sets/kijun_date.h"
 #include "support/cli_runner.h"
+#include "support/generated_stores.h"
 #include "support/temp_dir.h"
 #include "util/cp932.h"
 #include "util/date_text.h"
@@ -11,10 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -83,30 +81,17 @@ TEST_F(CustomCommandsTest, TemplatesListsTheNineDataTypes) {
 // on.
 class GeneratedWeekCommands : public CustomCommandsTest {
  protected:
-  static void SetUpTestSuite() {
+  static std::string StoreArgs() {
     std::string kijun;
-    ASSERT_EQ(CalcKijunDate(LocalNow(), 5, 18, 30, kijun), 0);
-    std::string monday = FormatDate8(AddDays(*ParseDate8(kijun), 4));
-    root_ = new TempDir;
-    std::string command = std::string(JVGEN_BINARY) + " --out " + root_->file("store") +
-                          " --today " + monday + " > " + root_->file("jvgen.log") + " 2>&1";
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadAll(root_->file("jvgen.log"));
-  }
-  static void TearDownTestSuite() {
-    delete root_;
-    root_ = nullptr;
+    EXPECT_EQ(CalcKijunDate(LocalNow(), 5, 18, 30, kijun), 0);
+    return "--today " + FormatDate8(AddDays(*ParseDate8(kijun), 4));
   }
 
   CliRun run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--home", home.path(), "--store", root_->file("store")});
+    args.insert(args.begin(), {"--home", home.path(), "--store", GeneratedStore(StoreArgs())});
     return RunCli(OSTRAVEL_CLI, args, scratch.path());
   }
-
-  static TempDir* root_;
 };
-
-TempDir* GeneratedWeekCommands::root_ = nullptr;
 
 TEST_F(GeneratedWeekCommands, UpdateThenEveryTemplateShowsItsRows) {
   CliRun update = run({"custom", "update"});
