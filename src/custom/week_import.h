@@ -1,6 +1,6 @@
 #pragma once
 // The importers of the week database: per-record files of the working folder ("RACE_SE.txt",
-// "S_0B12_RA.txt", …) into their tables, by the rules of each record type and data spec. A row is
+// "S_0B12_RA.txt", …) into their tables, by the rules of each record type and data kind. A row is
 // only ever changed by a record made later than the one it holds.
 
 #include <memory>

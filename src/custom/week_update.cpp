@@ -23,7 +23,7 @@ const StoredAcquisition kStoredAcquisitions[] = {
     {"RCVN", {"UM", "KS", "CH", "RA", "SE"}},
 };
 
-// The per-record files run kind 11 imports, in order: data spec, record type.
+// The per-record files run kind 11 imports, in order: data kind, record type.
 const std::pair<const char*, const char*> kStoredImports[] = {
     {"RACE", "RA"}, {"RACE", "SE"}, {"RACE", "HR"}, {"RCVN", "UM"},
     {"RCVN", "KS"}, {"RCVN", "CH"}, {"RCVN", "RA"}, {"RCVN", "SE"},
