@@ -18,7 +18,15 @@ TCustomPage::TCustomPage(QWidget* parent) : QWidget(parent) {
   btnCustomSokuhoUpdate = new QPushButton("速報データによる更新", this);
   btnCustomSokuhoUpdate->setObjectName("btnCustomSokuhoUpdate");
   layout->addWidget(btnCustomSokuhoUpdate);
-  for (QPushButton* button : {btnCustomDbUpdate, btnCustomSokuhoUpdate}) {
+  layout->addSpacing(12);
+  btnCustomSheet = new QPushButton("データ表示シートを開く", this);
+  btnCustomSheet->setObjectName("btnCustomSheet");
+  layout->addWidget(btnCustomSheet);
+  btnCustomDef = new QPushButton("カスタム・データ定義の編集", this);
+  btnCustomDef->setObjectName("btnCustomDef");
+  layout->addWidget(btnCustomDef);
+  for (QPushButton* button :
+       {btnCustomDbUpdate, btnCustomSokuhoUpdate, btnCustomSheet, btnCustomDef}) {
     button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   }
 
@@ -26,6 +34,8 @@ TCustomPage::TCustomPage(QWidget* parent) : QWidget(parent) {
           [this] { emit runRequested(kRunCustomUpdate); });
   connect(btnCustomSokuhoUpdate, &QPushButton::clicked, this,
           [this] { emit runRequested(kRunCustomRealtime); });
+  connect(btnCustomSheet, &QPushButton::clicked, this, &TCustomPage::sheetRequested);
+  connect(btnCustomDef, &QPushButton::clicked, this, &TCustomPage::editorRequested);
 }
 
 void TCustomPage::ShowInput(const CustomPageInput& input) {
