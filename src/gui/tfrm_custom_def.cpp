@@ -349,9 +349,13 @@ void TfrmCustomDef::btnNewClick() {
   if (!KeepChanges(true)) return;
   TfrmTemplateSelect select(types_, host_, this);
   const std::string templateFile = select.Choose();
-  if (templateFile.empty()) return;
-  if (custom_.LoadDefinition(config_.TemplateDir + "/" + templateFile) != kResultOk) return;
+  if (!templateFile.empty()) LoadTemplate(templateFile);
+}
+
+bool TfrmCustomDef::LoadTemplate(const std::string& templateFile) {
+  if (custom_.LoadDefinition(config_.TemplateDir + "/" + templateFile) != kResultOk) return false;
   ShowLoadedDefinition("", kUnsetName);
+  return true;
 }
 
 void TfrmCustomDef::btnOpenClick() {

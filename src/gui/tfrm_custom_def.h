@@ -53,6 +53,9 @@ class TfrmCustomDef : public QDialog {
                 QWidget* parent = nullptr);
 
   void btnNewClick();       // "新規作成"
+  // The part of "新規作成" after the template dialog: loads the template file of the "Template"
+  // folder into the grid, unsaved. False when it could not be loaded (reported).
+  bool LoadTemplate(const std::string& templateFile);
   void btnOpenClick();      // "開く"
   void btnSaveClick();      // "保存"
   void btnUpClick();        // "▲"

@@ -219,6 +219,11 @@ void TfrmDspSheet::btnShowClick() {
   if (gridSheet->rowCount() > 0) gridSheet->setFocus();
 }
 
+void TfrmDspSheet::SetResult(CustomTable table) {
+  table_ = std::move(table);
+  ShowTable();
+}
+
 void TfrmDspSheet::ShowTable() {
   int columns = 0;
   for (const std::vector<std::string>& row : table_.Rows) {

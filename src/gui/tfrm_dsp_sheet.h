@@ -37,7 +37,8 @@ class TfrmDspSheet : public QDialog {
   void btnCsvClick();        // "CSV ファイル出力"
   void btnExcelClick();      // "Excel ファイル出力"
 
-  const CustomTable& Table() const { return table_; }
+  // Shows a result that did not come from "表示" (the screenshots' sample).
+  void SetResult(CustomTable table);
 
   // Closing stores the window's place, size and maximised state and saves the settings.
   void done(int result) override;
