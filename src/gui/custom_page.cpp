@@ -2,6 +2,7 @@
 
 #include "app/page_inputs.h"
 #include "app/run_kind_table.h"
+#include "gui/dialog_buttons.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -9,21 +10,18 @@
 
 TCustomPage::TCustomPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
-  btnCustomDbUpdate = new QPushButton("データベースを最新の状態に更新 （蓄積系）", this);
-  btnCustomDbUpdate->setObjectName("btnCustomDbUpdate");
+  btnCustomDbUpdate =
+      NewButton("データベースを最新の状態に更新 （蓄積系）", "btnCustomDbUpdate", this);
   layout->addWidget(btnCustomDbUpdate);
   checkCustomRefetch = new QCheckBox("蓄積系データの再取得を行う", this);
   checkCustomRefetch->setObjectName("checkCustomRefetch");
   layout->addWidget(checkCustomRefetch);
-  btnCustomSokuhoUpdate = new QPushButton("速報データによる更新", this);
-  btnCustomSokuhoUpdate->setObjectName("btnCustomSokuhoUpdate");
+  btnCustomSokuhoUpdate = NewButton("速報データによる更新", "btnCustomSokuhoUpdate", this);
   layout->addWidget(btnCustomSokuhoUpdate);
   layout->addSpacing(12);
-  btnCustomSheet = new QPushButton("データ表示シートを開く", this);
-  btnCustomSheet->setObjectName("btnCustomSheet");
+  btnCustomSheet = NewButton("データ表示シートを開く", "btnCustomSheet", this);
   layout->addWidget(btnCustomSheet);
-  btnCustomDef = new QPushButton("カスタム・データ定義の編集", this);
-  btnCustomDef->setObjectName("btnCustomDef");
+  btnCustomDef = NewButton("カスタム・データ定義の編集", "btnCustomDef", this);
   layout->addWidget(btnCustomDef);
   for (QPushButton* button :
        {btnCustomDbUpdate, btnCustomSokuhoUpdate, btnCustomSheet, btnCustomDef}) {

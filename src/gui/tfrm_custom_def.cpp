@@ -5,6 +5,7 @@
 #include "custom/code_form_choices.h"
 #include "custom/custom_data_type.h"
 #include "custom/custom_definition.h"
+#include "gui/dialog_buttons.h"
 #include "gui/file_dialogs.h"
 #include "gui/qt_text.h"
 #include "gui/tfrm_custom_field_add.h"
@@ -29,7 +30,6 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
-#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -46,6 +46,13 @@ constexpr const char* kRowIndicator = "▶";
 constexpr const char* kDefinitionFilter = "定義ファイル (*.dat)";
 constexpr const char* kUnsetName = "（未設定）";
 
+// The columns of an entry's twelve values, in the order of a definition file's line.
+constexpr Column kValueColumns[] = {
+    Column::kColOutputFlag, Column::kColRecordType, Column::kColItemNo,
+    Column::kColItemName,   Column::kColTitle,      Column::kColStart,
+    Column::kColLength,     Column::kColFieldType,  Column::kColTrimValue,
+    Column::kColCodeForm,   Column::kColReserved1,  Column::kColReserved2};
+
 bool Centred(int column) {
   return column == Column::kColIndicator || column == Column::kColOutput ||
          column == Column::kColItemNo || column == Column::kColTrim ||
@@ -60,14 +67,6 @@ std::string NameOf(const std::string& path) {
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
   return !b.empty() && fs::equivalent(a, b, error);
-}
-
-// A number of a hidden column; the copy fails on anything else.
-struct CopyError {};
-long long Number(const std::string& text, long long low, long long high) {
-  std::optional<long long> value = ParseLongInteger(text);
-  if (!value || *value < low || *value > high) throw CopyError{};
-  return *value;
 }
 
 }  // namespace
@@ -87,12 +86,9 @@ void TfrmCustomDef::BuildForm() {
   auto* layout = new QVBoxLayout(this);
 
   auto* files = new QHBoxLayout;
-  btnNew = new QPushButton("新規作成", this);
-  btnNew->setObjectName("btnNew");
-  btnOpen = new QPushButton("開く", this);
-  btnOpen->setObjectName("btnOpen");
-  btnSave = new QPushButton("保存", this);
-  btnSave->setObjectName("btnSave");
+  btnNew = NewButton("新規作成", "btnNew", this);
+  btnOpen = NewButton("開く", "btnOpen", this);
+  btnSave = NewButton("保存", "btnSave", this);
   files->addWidget(btnNew);
   files->addWidget(btnOpen);
   files->addWidget(btnSave);
@@ -107,8 +103,7 @@ void TfrmCustomDef::BuildForm() {
   edtDataType->setObjectName("edtDataType");
   edtDataType->setReadOnly(true);
   typeRow->addWidget(edtDataType, 1);
-  btnNotes = new QPushButton("説明", this);
-  btnNotes->setObjectName("btnNotes");
+  btnNotes = NewButton("説明", "btnNotes", this);
   typeRow->addWidget(btnNotes);
   names->addLayout(typeRow);
   auto* nameRow = new QHBoxLayout;
@@ -184,14 +179,10 @@ QWidget* TfrmCustomDef::BuildBottom() {
   connect(convertButtons, &QButtonGroup::idClicked, this, &TfrmCustomDef::groupConvertClick);
   layout->addWidget(groupConvert, 1);
   layout->addStretch();
-  btnUp = new QPushButton("▲", bottom);
-  btnUp->setObjectName("btnUp");
-  btnDown = new QPushButton("▼", bottom);
-  btnDown->setObjectName("btnDown");
-  btnFieldAdd = new QPushButton("項目の追加", bottom);
-  btnFieldAdd->setObjectName("btnFieldAdd");
-  btnRowDelete = new QPushButton("現在行の削除", bottom);
-  btnRowDelete->setObjectName("btnRowDelete");
+  btnUp = NewButton("▲", "btnUp", bottom);
+  btnDown = NewButton("▼", "btnDown", bottom);
+  btnFieldAdd = NewButton("項目の追加", "btnFieldAdd", bottom);
+  btnRowDelete = NewButton("現在行の削除", "btnRowDelete", bottom);
   for (QPushButton* button : {btnUp, btnDown}) button->setFixedWidth(32);
   for (QPushButton* button : {btnUp, btnDown, btnFieldAdd, btnRowDelete}) {
     layout->addWidget(button);
@@ -209,32 +200,22 @@ std::string TfrmCustomDef::CellText(int row, int column) const {
 }
 
 void TfrmCustomDef::SetCellText(int row, int column, const std::string& text) {
+  QTableWidgetItem* item = gridDef->item(row, column);
+  if (item == nullptr) return;  // a row being inserted has no cells yet
   const bool filling = filling_;
   filling_ = true;
-  gridDef->item(row, column)->setText(Q(text));
+  item->setText(Q(text));
   filling_ = filling;
 }
 
 void TfrmCustomDef::FillRow(int row, const CustomField& field) {
   const bool filling = filling_;
   filling_ = true;
-  const std::string texts[kColumns] = {"",
-                                       "",
-                                       Utf8FromCp932Lossy(RecordSpecName(field.RecordType)),
-                                       field.ItemNo,
-                                       field.ItemName,
-                                       field.Title,
-                                       "",
-                                       CodeFormText(field.CodeForm),
-                                       std::to_string(field.OutputFlag),
-                                       field.RecordType,
-                                       std::to_string(field.Start),
-                                       std::to_string(field.Length),
-                                       field.FieldType,
-                                       std::to_string(field.Trim),
-                                       std::to_string(field.CodeForm),
-                                       std::to_string(field.Reserved1),
-                                       std::to_string(field.Reserved2)};
+  std::string texts[kColumns];
+  const std::vector<std::string> values = FieldValues(field);
+  for (std::size_t i = 0; i < values.size(); ++i) texts[kValueColumns[i]] = values[i];
+  texts[kColSource] = Utf8FromCp932Lossy(RecordSpecName(field.RecordType));
+  texts[kColConversion] = CodeFormText(field.CodeForm);
   for (int c = 0; c < kColumns; ++c) {
     auto* item = new QTableWidgetItem(Q(texts[c]));
     item->setTextAlignment(Qt::AlignVCenter | (Centred(c) ? Qt::AlignHCenter : Qt::AlignLeft));
@@ -417,30 +398,12 @@ bool TfrmCustomDef::CopyGridIntoDefinition() {
   }
   if (rows > kCustomMaxFields) return false;
   custom_.ResetDefinition(static_cast<std::uint16_t>(rows), checkTitleOut->isChecked() ? 1 : 0);
-  constexpr long long kInt32Min = std::numeric_limits<std::int32_t>::min();
-  constexpr long long kInt32Max = std::numeric_limits<std::int32_t>::max();
-  try {
-    for (int row = 0; row < rows; ++row) {
-      CustomField& field = custom_.Field(row + 1);
-      field.OutputFlag = static_cast<std::uint8_t>(Number(CellText(row, kColOutputFlag), 0, 255));
-      field.RecordType = CellText(row, kColRecordType);
-      field.ItemNo = CellText(row, kColItemNo);
-      field.ItemName = CellText(row, kColItemName);
-      field.Title = CellText(row, kColTitle);
-      field.Start = static_cast<std::uint16_t>(Number(CellText(row, kColStart), 0, 65535));
-      field.Length = static_cast<std::uint16_t>(Number(CellText(row, kColLength), 0, 65535));
-      field.FieldType = CellText(row, kColFieldType);
-      field.Trim = static_cast<std::int32_t>(
-          Number(CellText(row, kColTrimValue), kInt32Min, kInt32Max));
-      field.CodeForm = static_cast<std::int32_t>(
-          Number(CellText(row, kColCodeForm), kInt32Min, kInt32Max));
-      field.Reserved1 = static_cast<std::int32_t>(
-          Number(CellText(row, kColReserved1), kInt32Min, kInt32Max));
-      field.Reserved2 = static_cast<std::int32_t>(
-          Number(CellText(row, kColReserved2), kInt32Min, kInt32Max));
-    }
-  } catch (const CopyError&) {
-    return false;
+  std::vector<std::string> values(std::size(kValueColumns));
+  for (int row = 0; row < rows; ++row) {
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = CellText(row, kValueColumns[i]);
+    std::optional<CustomField> field = FieldFromValues(values);
+    if (!field) return false;
+    custom_.Field(row + 1) = *field;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "custom/custom_data_type.h"
 #include "custom/custom_definition.h"
+#include "gui/dialog_buttons.h"
 #include "gui/qt_text.h"
 #include "util/code_converters.h"
 #include "util/cp932.h"
@@ -42,18 +43,10 @@ TfrmCustomFieldAdd::TfrmCustomFieldAdd(TCustom& custom, const TCustomDataType& t
   columns->addLayout(right, 1);
   layout->addLayout(columns);
 
-  auto* buttons = new QHBoxLayout;
-  auto* add = new QPushButton("追加", this);
+  QPushButton* add = AddOkCancelButtons(this, layout);
+  add->setText("追加");
   add->setObjectName("btnAdd");
-  add->setDefault(true);
-  auto* cancel = new QPushButton("キャンセル", this);
-  cancel->setObjectName("btnCancel");
-  buttons->addStretch();
-  buttons->addWidget(add);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
   connect(add, &QPushButton::clicked, this, &TfrmCustomFieldAdd::btnAddClick);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   for (int j = 0; j < kCustomRecordTypes; ++j) {
     std::string type = types.RecordTypeAt(dataType, j);

@@ -5,6 +5,7 @@
 #include "custom/custom_data_type.h"
 #include "custom/custom_definition.h"
 #include "custom/custom_xlsx.h"
+#include "gui/dialog_buttons.h"
 #include "gui/file_dialogs.h"
 #include "gui/qt_text.h"
 #include "util/cp932.h"
@@ -17,10 +18,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -91,8 +92,7 @@ void TfrmDspSheet::BuildForm() {
   addList(2, "レース", "lblRace", "comboRace", 60, lblRace, comboRace);
   QLabel* defLabel = nullptr;
   addList(3, "定義ファイル名", "lblDefName", "comboDefName", 220, defLabel, comboDefName);
-  btnShow = new QPushButton("表示", this);
-  btnShow->setObjectName("btnShow");
+  btnShow = NewButton("表示", "btnShow", this);
   filters->addWidget(btnShow, 1, 4);
   filters->setColumnStretch(5, 1);
   layout->addLayout(filters);
@@ -109,14 +109,10 @@ void TfrmDspSheet::BuildForm() {
   layout->addWidget(gridSheet, 1);
 
   auto* buttons = new QHBoxLayout;
-  btnSelectAll = new QPushButton("すべて選択", this);
-  btnSelectAll->setObjectName("btnSelectAll");
-  btnCopy = new QPushButton("クリップボードにコピー", this);
-  btnCopy->setObjectName("btnCopy");
-  btnCsv = new QPushButton("CSV ファイル出力", this);
-  btnCsv->setObjectName("btnCsv");
-  btnExcel = new QPushButton("Excel ファイル出力", this);
-  btnExcel->setObjectName("btnExcel");
+  btnSelectAll = NewButton("すべて選択", "btnSelectAll", this);
+  btnCopy = NewButton("クリップボードにコピー", "btnCopy", this);
+  btnCsv = NewButton("CSV ファイル出力", "btnCsv", this);
+  btnExcel = NewButton("Excel ファイル出力", "btnExcel", this);
   for (QPushButton* button : {btnSelectAll, btnCopy, btnCsv, btnExcel}) {
     buttons->addWidget(button);
   }
