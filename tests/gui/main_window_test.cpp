@@ -370,16 +370,19 @@ TEST_F(MainWindowTest, LogPaneCountsItsLinesForTheFiveHundredLineRule) {
   QPlainTextEdit memo;
   TMemoLogPane pane(memo);
   EXPECT_EQ(pane.lineCount(), 0);
+  EXPECT_EQ(pane.allLines(), Lines{});
   pane.replaceLastLine("first");  // on an empty pane: appended
   pane.appendLine("");
   EXPECT_EQ(pane.lineCount(), 2);
   pane.replaceLastLine("> 蓄積(RACE) …… OK");
   EXPECT_EQ(pane.lastLine(), "> 蓄積(RACE) …… OK");
   EXPECT_EQ(memo.toPlainText().toStdString(), "first\n> 蓄積(RACE) …… OK");
+  EXPECT_EQ(pane.allLines(), (Lines{"first", "> 蓄積(RACE) …… OK"}));
   pane.clear();
   pane.appendLine("");
   EXPECT_EQ(pane.lineCount(), 1) << "one empty line is a line";
   EXPECT_EQ(pane.lastLine(), "");
+  EXPECT_EQ(pane.allLines(), Lines{""});
 
   auto window = Open();
   RunContext& context = window->Core().Context();

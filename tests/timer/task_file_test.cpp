@@ -195,7 +195,8 @@ TEST_F(TaskControllerTest, SavesOneCp932LinePerTaskAndLoadsThemBack) {
   tasks.AddTask(third);
   ASSERT_EQ(tasks.SaveTasks(), 0);
   std::string thirdLine = LineWith(kOnceSetLine, {{3, "\"夜 の セット\""}});
-  EXPECT_EQ(ReadAll(Path()), Sjis(kRepeatLine + "\r\n" + kOnceSetLine + "\r\n" + thirdLine + "\r\n"));
+  EXPECT_EQ(ReadAll(Path()),
+            Sjis(kRepeatLine + "\r\n" + kOnceSetLine + "\r\n" + thirdLine + "\r\n"));
 
   TTaskController loaded(host, dir.path());
   ASSERT_EQ(loaded.LoadTasks(), 0);
