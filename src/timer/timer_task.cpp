@@ -2,6 +2,7 @@
 
 #include "util/code_converters.h"
 #include "util/comma_text.h"
+#include "util/cp932.h"
 #include "util/integer_text.h"
 
 #include <limits>
@@ -133,4 +134,8 @@ void TTimerTask::MoveOneWeek() {
   StartAt += kWeek;
   if (Repeats()) EndAt += kWeek;
   if (IsRealtime()) KaisaiDate = TaskDate{std::chrono::local_days{KaisaiDate} + kWeek};
+}
+
+std::string CourseName(int courseCode) {
+  return Utf8FromCp932Lossy(JraTrackName(DecimalMinDigits(courseCode, 2)));
 }

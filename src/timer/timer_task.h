@@ -58,3 +58,6 @@ class TTimerTask {
 
   bool operator==(const TTimerTask&) const = default;
 };
+
+// The name of course code 1..10 ("札幌" … "小倉").
+std::string CourseName(int courseCode);
