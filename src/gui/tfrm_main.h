@@ -31,6 +31,7 @@ class TChikusekiPage;
 class TMainWindowHost;
 class TSetPage;
 class TSokuhoPage;
+class TTimerPage;
 
 constexpr const char* kMainCaption = "Ostravel  (Ver.4.01)";
 constexpr int kPageCount = 7;
@@ -80,7 +81,6 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   void acLinkSetupExecute();
   void acOptionExecute();
   void acWebManualExecute();
-  void btnFTPClick();
   void listOutDirDblClick();
 
   // MainWindowEvents
@@ -101,7 +101,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   TSetPage* setPage_ = nullptr;
   TChikusekiPage* chikusekiPage_ = nullptr;
   TSokuhoPage* sokuhoPage_ = nullptr;
-  QPushButton* btnFTP = nullptr;
+  TTimerPage* timerPage_ = nullptr;
   QPushButton* btnStart = nullptr;
   QPushButton* btnCancel = nullptr;
   QPlainTextEdit* memoLog = nullptr;
