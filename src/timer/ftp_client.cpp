@@ -13,6 +13,9 @@ namespace {
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kResponseTimeoutSeconds = 60;
 constexpr long kStalledSeconds = 60;
+// How long the transfer loop sleeps without news from the server. libcurl's own loop sleeps up
+// to a second before it connects a data connection it has just been told about: a second a file.
+constexpr int kPollMilliseconds = 10;
 
 void InitCurlOnce() {
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -25,11 +28,14 @@ struct FileCloser {
 
 }  // namespace
 
+// One transfer at a time through a multi handle, which keeps the connection between them.
 struct FtpClient::CurlHandle {
   CURL* curl = nullptr;
+  CURLM* multi = nullptr;
   char errorText[CURL_ERROR_SIZE] = {};
   ~CurlHandle() {
-    if (curl != nullptr) curl_easy_cleanup(curl);  // sends QUIT on a live connection
+    if (curl != nullptr) curl_easy_cleanup(curl);
+    if (multi != nullptr) curl_multi_cleanup(multi);  // sends QUIT on a live connection
   }
 };
 
@@ -37,6 +43,7 @@ FtpClient::FtpClient(FtpAccount account)
     : account_(std::move(account)), curl_(std::make_unique<CurlHandle>()) {
   InitCurlOnce();
   curl_->curl = curl_easy_init();
+  curl_->multi = curl_multi_init();
   if (curl_->curl != nullptr) SetCommonOptions();
 }
 
@@ -63,14 +70,30 @@ void FtpClient::SetCommonOptions() {
 
 bool FtpClient::Perform() {
   curl_->errorText[0] = '\0';
-  CURLcode code = curl_easy_perform(curl_->curl);
+  CURLM* multi = curl_->multi;
+  CURLcode code = CURLE_FAILED_INIT;
+  if (curl_multi_add_handle(multi, curl_->curl) == CURLM_OK) {
+    int running = 1;
+    CURLMcode state = CURLM_OK;
+    while (running > 0 && state == CURLM_OK) {
+      state = curl_multi_perform(multi, &running);
+      if (running > 0 && state == CURLM_OK) {
+        state = curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+      }
+    }
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+      if (message->msg == CURLMSG_DONE) code = message->data.result;
+    }
+    curl_multi_remove_handle(multi, curl_->curl);
+  }
   if (code == CURLE_OK) return true;
   error_ = curl_->errorText[0] != '\0' ? curl_->errorText : curl_easy_strerror(code);
   return false;
 }
 
 bool FtpClient::Connect() {
-  if (curl_->curl == nullptr) {
+  if (curl_->curl == nullptr || curl_->multi == nullptr) {
     error_ = "libcurl could not be initialised";
     return false;
   }
