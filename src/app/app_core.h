@@ -22,6 +22,9 @@
 
 class Host;
 class JvLink;
+class TCustom;
+class TCustomDataType;
+class TdtmdlMain;
 class TSchedule;
 class TSetDef;
 class TTaskController;
@@ -48,11 +51,12 @@ class TAppCore {
   ~TAppCore();
 
   // Start-up in order: settings (saved at once on a first start), the timer's run marker, the
-  // set definitions (the default file installed when there are none), the timer tasks, JV-Link
-  // with the software id and its status text, the quiet flag, the race-day schedule with its
-  // lists (or the notice that there is none), the warning about a missing representative
-  // folder, ApplySettings, the start page. False when the settings could not be loaded
-  // (reported).
+  // set definitions (the default file installed when there are none), the timer tasks, the
+  // custom output's supplied definitions installed where missing and the week database
+  // connected (created when there is none, its failure reported), JV-Link with the software id
+  // and its status text, the quiet flag, the race-day schedule with its lists (or the notice
+  // that there is none), the warning about a missing representative folder, ApplySettings, the
+  // start page. False when the settings could not be loaded (reported).
   bool Start();
   // The settings' effect on the page inputs and the representative folder's listing; again
   // after the options dialog.
@@ -115,6 +119,13 @@ class TAppCore {
   // "JV-Link : " and the version, or "JV-Link : NG" after a failed initialisation.
   const std::string& LinkStatus() const { return linkStatus_; }
 
+  // The week database, the custom output's definition model and its data type catalogue.
+  TdtmdlMain& WeekDb() { return *weekDb_; }
+  TCustom& Custom() { return *custom_; }
+  const TCustomDataType& CustomDataTypes() const { return *customDataTypes_; }
+  // A successful week-database update unchecks "蓄積系データの再取得を行う".
+  void UncheckCustomRefetch();
+
   RunContext& Context() { return *context_; }
   const RunFigures& Figures() const { return context_->Figures(); }
   // Whether LZH archives can be written (tests make a build without the packer).
@@ -144,6 +155,9 @@ class TAppCore {
   std::unique_ptr<RunContext> context_;
   std::unique_ptr<TSetDef> sets_;
   std::unique_ptr<TSchedule> schedule_;
+  std::unique_ptr<TdtmdlMain> weekDb_;
+  std::unique_ptr<TCustom> custom_;
+  std::unique_ptr<TCustomDataType> customDataTypes_;
   std::unique_ptr<TTaskLog> taskLog_;
   std::unique_ptr<TTimerRecord> timerRecord_;
   std::unique_ptr<TTaskController> tasks_;
