@@ -27,7 +27,6 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QTabWidget>
-#include <QTableWidget>
 
 namespace {
 
@@ -116,7 +115,8 @@ void TakeOptionsDialog(Shots& shots, TfrmMain& window) {
   core.Config().FtpEnabled = ftpEnabled;
 }
 
-// A few runners of a race card in code page 932, as the display run gives them.
+// A few runners of a race card in code page 932, as the display run gives them: a sample, since
+// the program folder of the screenshots need not hold a week to show.
 CustomTable SampleRaceCard() {
   const std::vector<std::vector<std::string>> rows = {
       {"競馬場", "レース", "競走名", "距離", "馬番", "馬名", "性別", "馬齢", "騎手", "負担重量"},
@@ -144,9 +144,7 @@ void TakeCustomWindows(Shots& shots, TfrmMain& window) {
   const TCustomDataType& types = core.CustomDataTypes();
   const int denma = types.IndexOf("DENMA");
   TfrmCustomDef editor(core.Config(), core.Custom(), types, host, &window);
-  if (editor.LoadTemplate(types.TemplateFileName(denma))) {
-    editor.findChild<QTableWidget*>("gridDef")->setCurrentCell(0, TfrmCustomDef::kColOutput);
-  }
+  editor.LoadTemplate(types.TemplateFileName(denma));
   shots.Take(editor, "dialog_custom_def");
   TfrmTemplateSelect templates(types, host, &editor);
   templates.findChild<QListWidget*>("listTemplate")->setCurrentRow(denma);
@@ -164,7 +162,7 @@ void TakeCustomWindows(Shots& shots, TfrmMain& window) {
                      &window);
   sheet.SetResult(SampleRaceCard());
   shots.Take(sheet, "dialog_dsp_sheet");
-  sheet.hide();
+  sheet.hide();  // not closed: closing keeps the window's place in the settings
 }
 
 }  // namespace

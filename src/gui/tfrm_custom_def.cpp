@@ -303,7 +303,8 @@ void TfrmCustomDef::ShowLoadedDefinition(const std::string& file, const std::str
   gridDef->setRowCount(custom_.FieldCount);
   for (int i = 1; i <= custom_.FieldCount; ++i) FillRow(i - 1, custom_.Field(i));
   filling_ = false;
-  gridDef->setCurrentCell(-1, -1);
+  // As in a grid that always has a current cell, the first row is the one worked on.
+  gridDef->setCurrentCell(custom_.FieldCount > 0 ? 0 : -1, kColOutput);
   modified_ = false;
   RecountOutput();
   ShowConversion();

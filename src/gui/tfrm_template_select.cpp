@@ -39,6 +39,7 @@ TfrmTemplateSelect::TfrmTemplateSelect(const TCustomDataType& types, Host& host,
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(listTemplate, &QListWidget::currentRowChanged, this,
           &TfrmTemplateSelect::listTemplateClick);
+  connect(listTemplate, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
   if (listTemplate->count() > 0) listTemplate->setCurrentRow(0);
 }
 

@@ -38,7 +38,9 @@ TEST(CustomCsv, WritesCodePage932WithCrLfAndReportsAFileItCannotWrite) {
   table.Rows = {{Sjis("馬名"), Sjis("距離")}, {Sjis("髙①"), ""}};
   RecordingHost host;
   ASSERT_TRUE(ExportCustomCsv(host, dir.file("out.csv"), table));
-  EXPECT_EQ(ReadAll(dir.file("out.csv")), "\x94\x6e\x96\xbc,\x8b\x97\x97\xa3\r\n\xfb\xfc\x87\x40,\r\n");
+  // 馬名,距離 and 髙① in code page 932, written out by hand.
+  EXPECT_EQ(ReadAll(dir.file("out.csv")),
+            "\x94\x6e\x96\xbc,\x8b\x97\x97\xa3\r\n\xfb\xfc\x87\x40,\r\n");
 
   EXPECT_FALSE(ExportCustomCsv(host, dir.file("missing/out.csv"), table));
   ASSERT_EQ(host.texts(HostMessage::Error).size(), 1u);

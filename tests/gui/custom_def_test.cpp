@@ -210,7 +210,9 @@ TEST_F(CustomDefTest, SavingProposesTheNameAndAsksBeforeReplacingAnotherFile) {
   EXPECT_EQ(saved->DataType, "RA");
   EXPECT_EQ(saved->TitleOut, 1);
   ASSERT_EQ(saved->FieldCount, raTemplate->FieldCount);
-  for (int i = 1; i <= saved->FieldCount; ++i) EXPECT_EQ(saved->Field(i), raTemplate->Field(i)) << i;
+  for (int i = 1; i <= saved->FieldCount; ++i) {
+    EXPECT_EQ(saved->Field(i), raTemplate->Field(i)) << i;
+  }
 
   // The open file again: no question. Another existing file: asked, and No leaves it.
   Child<QCheckBox>(editor, "checkTitleOut")->click();
@@ -407,6 +409,8 @@ TEST_F(CustomDefTest, AddedFieldsGoBelowTheSelectedRowInListOrder) {
   const int rows = grid->rowCount();
   const int outputs = std::stoi(Text("edtOutCount"));
   const Texts below = Values(2);
+  EXPECT_EQ(grid->currentRow(), 0) << "the first row is current after loading";
+  grid->setCurrentCell(-1, -1);
   editor.btnFieldAddClick();
   ExpectMessages(host, {{HostMessage::Warn, "行が選択されていません"}});
   host.messages.clear();
