@@ -436,13 +436,16 @@ void TfrmCustomDef::btnDownClick() {
   MoveRow(row, row < 0 ? -1 : row + 1);
 }
 
-void TfrmCustomDef::btnFieldAddClick() {
-  if (dataType_.empty()) return;
+int TfrmCustomDef::RowToWorkOn() {
+  if (dataType_.empty()) return -1;
   const int row = gridDef->currentRow();
-  if (row < 0) {
-    host_.warn("行が選択されていません");
-    return;
-  }
+  if (row < 0) host_.warn("行が選択されていません");
+  return row;
+}
+
+void TfrmCustomDef::btnFieldAddClick() {
+  const int row = RowToWorkOn();
+  if (row < 0) return;
   TfrmCustomFieldAdd add(custom_, types_, dataType_, config_.TemplateDir, host_, this);
   if (add.exec() != QDialog::Accepted) return;
   int inserted = row;
@@ -458,12 +461,8 @@ void TfrmCustomDef::btnFieldAddClick() {
 }
 
 void TfrmCustomDef::btnRowDeleteClick() {
-  if (dataType_.empty()) return;
-  const int row = gridDef->currentRow();
-  if (row < 0) {
-    host_.warn("行が選択されていません");
-    return;
-  }
+  const int row = RowToWorkOn();
+  if (row < 0) return;
   gridDef->removeRow(row);
   ShowConversion();
   RecountOutput();

@@ -88,6 +88,9 @@ class TfrmCustomDef : public QDialog {
   void gridDefItemChanged(QTableWidgetItem* item);
   void gridDefCurrentChanged(int row, int column, int previousRow);
   void MoveRow(int from, int to);
+  // The current row for adding below or deleting: -1 while nothing is open (silently) or after
+  // the warning that no row is selected.
+  int RowToWorkOn();
   void ShowConversion();
   void groupConvertClick(int choice);
   void RecountOutput();
