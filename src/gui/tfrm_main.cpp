@@ -10,6 +10,8 @@
 #include "gui/set_page.h"
 #include "gui/sokuho_page.h"
 #include "gui/tfrm_about.h"
+#include "gui/tfrm_custom_def.h"
+#include "gui/tfrm_dsp_sheet.h"
 #include "gui/tfrm_emulator_setting.h"
 #include "gui/tfrm_schedule_dialog.h"
 #include "gui/tfrm_setting.h"
@@ -192,6 +194,8 @@ QWidget* TfrmMain::BuildPages() {
   customPage_ = new TCustomPage(custom);
   custom->layout()->addWidget(customPage_);
   connect(customPage_, &TCustomPage::runRequested, this, &TfrmMain::StartKind);
+  connect(customPage_, &TCustomPage::editorRequested, this, &TfrmMain::OpenEditor);
+  connect(customPage_, &TCustomPage::sheetRequested, this, &TfrmMain::OpenSheet);
 
   // The pages of work not built yet show their banner alone.
   for (QWidget* page : pages_) static_cast<QVBoxLayout*>(page->layout())->addStretch();
@@ -286,6 +290,17 @@ void TfrmMain::btnStartClick() {
 void TfrmMain::StartKind(std::uint8_t kind) {
   StoreInputs();
   core_->StartRun(kind);
+}
+
+void TfrmMain::OpenEditor() {
+  TfrmCustomDef editor(core_->Config(), core_->Custom(), core_->CustomDataTypes(), *host_, this);
+  editor.exec();
+}
+
+void TfrmMain::OpenSheet() {
+  TfrmDspSheet sheet(core_->Config(), core_->Custom(), core_->CustomDataTypes(), core_->WeekDb(),
+                     core_->Schedule(), *host_, this);
+  sheet.exec();
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

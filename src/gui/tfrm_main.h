@@ -64,6 +64,9 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   void btnStartClick();
   // A button of a page that passes its run kind: the inputs into the core, then StartRun(kind).
   void StartKind(std::uint8_t kind);
+  // The custom page's windows, shown modally: the definition editor and the display sheet.
+  void OpenEditor();
+  void OpenSheet();
 
  protected:
   void showEvent(QShowEvent* event) override;
