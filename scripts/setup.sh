@@ -5,10 +5,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libsqlite3-dev libcurl4-openssl-dev libxlsxwriter-dev
+  libsqlite3-dev sqlite3 libcurl4-openssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest
-  lhasa gzip
-  vsftpd
+  lhasa gzip unzip
+  python3-pyftpdlib python3-openssl openssl
   fonts-ipafont-gothic fontconfig
   locales
 )

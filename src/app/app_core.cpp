@@ -1,11 +1,19 @@
 #include "app/app_core.h"
 
 #include "config/folder_helpers.h"
+#include "custom/custom_data_type.h"
+#include "custom/custom_definition.h"
+#include "custom/template_files.h"
+#include "custom/week_database.h"
 #include "legacy/lzh_packer.h"
 #include "sets/race_day_lists.h"
 #include "sets/schedule.h"
 #include "sets/schedule_update.h"
 #include "sets/set_def.h"
+#include "timer/task_controller.h"
+#include "timer/task_log.h"
+#include "timer/task_timer.h"
+#include "timer/timer_record.h"
 #include "util/host.h"
 #include "util/local_time.h"
 #include "util/result_codes.h"
@@ -34,6 +42,10 @@ TAppCore::TAppCore(Host& host, const std::string& appDir, std::unique_ptr<JvLink
       config_(host, appDir),
       session_(std::make_unique<TJVLinkSession>(std::move(link), host)),
       context_(std::make_unique<RunContext>(host, config_, *session_)),
+      weekDb_(std::make_unique<TdtmdlMain>(host)),
+      custom_(std::make_unique<TCustom>(host)),
+      customDataTypes_(std::make_unique<TCustomDataType>()),
+      taskLog_(std::make_unique<TTaskLog>(host, config_, WallNow)),
       runKinds_(runKinds),
       events_(&NoEvents()),
       archiverAvailable_(LzhPackerAvailable) {}
@@ -42,10 +54,15 @@ TAppCore::~TAppCore() = default;
 
 bool TAppCore::Start() {
   settingsLoaded_ = LoadOrCreateSettings(config_);
+  timerRecord_ =
+      std::make_unique<TTimerRecord>(host_, config_.AppDir + "/" + kTimerRecordFileName);
   InstallDefaultSetDef(config_.AppDir, kSuppliedSetDefDefault);
   sets_ = std::make_unique<TSetDef>(host_, config_.AppDir);
   sets_->Load();
   bool setsReadable = !sets_->FileUnreadable();
+  StartTimer();
+  InstallCustomTemplates(config_.TemplateDir, kSuppliedTemplateDir);
+  weekDb_->ConnectWeekDatabase(config_.DbDir);
   // The quiet flag is set only after JVInit, so that its failure is always shown.
   bool linked = session_->InitLink(kSoftwareId) == kJvOk;
   linkStatus_ = linked ? "JV-Link : " + session_->LinkVersion() : "JV-Link : NG";
@@ -78,9 +95,15 @@ bool TAppCore::Close() {
   session_.reset();
   // A file that could not be read at all is not saved over (Save would refuse, once more aloud).
   bool setsSaved = !sets_ || sets_->FileUnreadable() || sets_->Save();
+  bool tasksSaved = !tasks_ || tasks_->SaveTasks() == kResultOk;
   // A settings file that failed to load is not overwritten with the part of it that was read.
   bool settingsSaved = !settingsLoaded_ || config_.SaveSettings();
-  return settingsSaved && setsSaved;
+  return settingsSaved && setsSaved && tasksSaved;
+}
+
+void TAppCore::UncheckCustomRefetch() {
+  Inputs.custom.refetch = false;
+  events_->customInputsChanged();
 }
 
 void TAppCore::FillRaceDayLists() {
@@ -93,9 +116,7 @@ void TAppCore::FillRaceDayLists() {
 
 int TAppCore::UpdateSchedule(const std::string& fromDate) {
   if (RefusedWhileRunning()) return kResultFailed;
-  EnterBusy();
-  int result = ::UpdateSchedule(*context_, *schedule_, fromDate);
-  LeaveBusy();
+  int result = RunBusy([&] { return ::UpdateSchedule(*context_, *schedule_, fromDate); });
   if (result == kResultOk) FillRaceDayLists();
   return result;
 }

@@ -22,8 +22,15 @@
 
 class Host;
 class JvLink;
+class TCustom;
+class TCustomDataType;
+class TdtmdlMain;
 class TSchedule;
 class TSetDef;
+class TTaskController;
+class TTaskLog;
+class TTaskTimer;
+class TTimerRecord;
 
 // The software id given to JV-Link: the provider's two codes, the program and its version.
 constexpr const char* kSoftwareId = "SA260401/SD260401/Ostravel/Ver.4.01";
@@ -43,18 +50,21 @@ class TAppCore {
   TAppCore& operator=(const TAppCore&) = delete;
   ~TAppCore();
 
-  // Start-up in order: settings (saved at once on a first start), the set definitions (the
-  // default file installed when there are none), JV-Link with the software id and its status
-  // text, the quiet flag, the race-day schedule with its lists (or the notice that there is
-  // none), the warning about a missing representative folder, ApplySettings, the start page.
-  // False when the settings could not be loaded or the set definitions could not be read at all
-  // (reported).
+  // Start-up in order: settings (saved at once on a first start), the timer's run marker, the
+  // set definitions (the default file installed when there are none), the timer tasks, the
+  // custom output's supplied definitions installed where missing and the week database
+  // connected (created when there is none, its failure reported), JV-Link with the software id
+  // and its status text, the quiet flag, the race-day schedule with its lists (or the notice
+  // that there is none), the warning about a missing representative folder, ApplySettings, the
+  // start page. False when the settings could not be loaded or the set definitions could not
+  // be read at all (reported).
   bool Start();
   // The settings' effect on the page inputs and the representative folder's listing; again
   // after the options dialog.
   void ApplySettings();
-  // Closing: releases JV-Link, then saves the set definitions and the settings (unless Start
-  // could not load them). The last call on the core; false when saving failed (reported).
+  // Closing: releases JV-Link, then saves the set definitions, the timer tasks and the settings
+  // (unless Start could not load them). The last call on the core; false when saving failed
+  // (reported).
   bool Close();
 
   void SetEvents(MainWindowEvents& events) { events_ = &events; }
@@ -75,6 +85,18 @@ class TAppCore {
   // The cancel button.
   void Cancel() { context_->RequestCancel(); }
 
+  // timTaskTimer: one tick of the task timer (the window's timer every 10 seconds, or the
+  // command line's loop); an unexpected failure is reported.
+  void TimerTick();
+  // "タスク手動実行": the task numbered `numberText` (counted from 1) in the busy state; refused
+  // for a number that is not a task number (below 1 without a message) and while a run is on.
+  RunOutcome RunTaskManually(const std::string& numberText);
+  // "手動FTP転送": the representative folder uploaded in the busy state; refused without
+  // FtpEnabled and while a run is on (it would upload and delete files the run is writing).
+  RunOutcome UploadByFtp();
+  // "タイマーを有効にする": TimerEnabled, saved at once. False when saving failed (reported).
+  bool SetTimerEnabled(bool enabled);
+
   // The race-day lists of the legacy and real-time pages from the schedule: their first item
   // selected when there is one. At start when the schedule was read, after a successful
   // schedule update and after the options dialog changed the schedule.
@@ -94,8 +116,16 @@ class TAppCore {
   // Created by Start.
   TSetDef& Sets() { return *sets_; }
   TSchedule& Schedule() { return *schedule_; }
+  TTaskController& Tasks() { return *tasks_; }
   // "JV-Link : " and the version, or "JV-Link : NG" after a failed initialisation.
   const std::string& LinkStatus() const { return linkStatus_; }
+
+  // The week database, the custom output's definition model and its data type catalogue.
+  TdtmdlMain& WeekDb() { return *weekDb_; }
+  TCustom& Custom() { return *custom_; }
+  const TCustomDataType& CustomDataTypes() const { return *customDataTypes_; }
+  // A successful week-database update unchecks "蓄積系データの再取得を行う".
+  void UncheckCustomRefetch();
 
   RunContext& Context() { return *context_; }
   const RunFigures& Figures() const { return context_->Figures(); }
@@ -111,8 +141,12 @@ class TAppCore {
   RunOutcome Drive(std::uint8_t kind, std::optional<RunOrder> order);
   bool RefusedBeforeRun(std::uint8_t kind, const RunKindRow* row, bool checkPage);
   bool RefusedWhileRunning();
+  // Runs `work` in the busy state; an unexpected failure is reported once the window is
+  // restored, and counts as 9.
+  int RunBusy(const std::function<int()>& work);
   void EnterBusy();
   void LeaveBusy();
+  void StartTimer();
   int DoWork(const RunKindRow* row, bool byStartButton, const RunOrder& order);
   void LogOutcome(const RunKindRow* row, int result);
 
@@ -122,6 +156,13 @@ class TAppCore {
   std::unique_ptr<RunContext> context_;
   std::unique_ptr<TSetDef> sets_;
   std::unique_ptr<TSchedule> schedule_;
+  std::unique_ptr<TdtmdlMain> weekDb_;
+  std::unique_ptr<TCustom> custom_;
+  std::unique_ptr<TCustomDataType> customDataTypes_;
+  std::unique_ptr<TTaskLog> taskLog_;
+  std::unique_ptr<TTimerRecord> timerRecord_;
+  std::unique_ptr<TTaskController> tasks_;
+  std::unique_ptr<TTaskTimer> taskTimer_;
   RunKindTable runKinds_;
   MainWindowEvents* events_;
   std::function<bool()> archiverAvailable_;

@@ -31,26 +31,33 @@ RunOutcome TAppCore::Drive(std::uint8_t kind, std::optional<RunOrder> order) {
   const RunKindRow* row = FindRunKind(runKinds_, kind, Inputs);
   if (RefusedBeforeRun(kind, row, !order)) return RunOutcome::Refused();
 
+  int result = RunBusy([&] {
+    if (!order && row && row->orderFromInputs) order = row->orderFromInputs(*this);
+    int workResult = DoWork(row, kind == kRunByPage, order.value_or(RunOrder{}));
+    LogOutcome(row, workResult);
+    return workResult;
+  });
+  if (result == kResultOk && CloseOnSuccess) events_->closeRequested();
+  return RunOutcome::Ran(result);
+}
+
+int TAppCore::RunBusy(const std::function<int()>& work) {
   EnterBusy();
   int result = kResultFailed;
   std::string unexpected;
   try {
-    if (!order && row && row->orderFromInputs) order = row->orderFromInputs(*this);
-    result = DoWork(row, kind == kRunByPage, order.value_or(RunOrder{}));
-    LogOutcome(row, result);
+    result = work();
   } catch (const std::exception& e) {
     unexpected = e.what();
   } catch (...) {
     unexpected = "不明なエラー";
   }
   LeaveBusy();
-
   if (!unexpected.empty()) {
     host_.error("予期しないエラーが発生しました。\r\n\r\n" + unexpected);
-    return RunOutcome::Ran(kResultFailed);
+    return kResultFailed;
   }
-  if (result == kResultOk && CloseOnSuccess) events_->closeRequested();
-  return RunOutcome::Ran(result);
+  return result;
 }
 
 bool TAppCore::RefusedWhileRunning() {

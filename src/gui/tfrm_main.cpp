@@ -3,15 +3,19 @@
 #include "app/app_core.h"
 #include "config/tconfig.h"
 #include "gui/chikuseki_page.h"
+#include "gui/custom_page.h"
 #include "gui/main_window_host.h"
 #include "gui/page_banner.h"
 #include "gui/qt_text.h"
 #include "gui/set_page.h"
 #include "gui/sokuho_page.h"
 #include "gui/tfrm_about.h"
+#include "gui/tfrm_custom_def.h"
+#include "gui/tfrm_dsp_sheet.h"
 #include "gui/tfrm_emulator_setting.h"
 #include "gui/tfrm_schedule_dialog.h"
 #include "gui/tfrm_setting.h"
+#include "gui/timer_page.h"
 #include "jvlink/jvlink_emulator.h"
 #include "util/result_codes.h"
 
@@ -95,8 +99,13 @@ TfrmMain::TfrmMain(MainWindowSetup setup, MessagePrompter& prompter, QWidget* pa
   QWidget* setTab = pages_[static_cast<std::size_t>(RunPage::Set)];
   setPage_ = new TSetPage(core_->Sets(), *host_, setTab);
   static_cast<QVBoxLayout*>(setTab->layout())->insertWidget(1, setPage_);
+  QWidget* timerTab = pages_[static_cast<std::size_t>(RunPage::Timer)];
+  timerPage_ = new TTimerPage(*core_, *host_, timerTab);
+  static_cast<QVBoxLayout*>(timerTab->layout())->insertWidget(1, timerPage_, 1);
+  host_->ShowTaskLogIn(timerPage_->TaskLogEdit());
   chikusekiPage_->ShowInput(core_->Inputs.stored);
   sokuhoPage_->ShowInput(core_->Inputs.realtime);
+  customPage_->ShowInput(core_->Inputs.custom);
   ShowSettings();  // the core applied them as it started
   ShowPage(core_->Inputs.activePage);
   connect(pageMain, &QTabWidget::currentChanged, this,
@@ -174,27 +183,25 @@ QWidget* TfrmMain::BuildPages() {
   AddPage(RunPage::Legacy, "tabsLegacy", "旧仕様変換", "旧仕様データを出力します", "#7a4a12");
   AddPage(RunPage::Rtd, "tabsRtd", "速報オッズ",
           "指定された速報系データを新／旧レイアウトで出力します", "#8b2323");
-  AddPage(RunPage::Custom, "tabsCustom", "カスタム出力", "指定された編集形式でデータを出力します",
-          "#2e6b30");
+  QWidget* custom = AddPage(RunPage::Custom, "tabsCustom", "カスタム出力",
+                           "指定された編集形式でデータを出力します", "#2e6b30");
   QWidget* chikuseki =
       AddPage(RunPage::Chikuseki, "tabsChikuseki", "[個] 蓄積",
               "パラメタを手動設定し、JV-Data（蓄積系）を個別に取得します", "#4b3b8f");
   QWidget* sokuho = AddPage(RunPage::Sokuho, "tabsSokuho", "[個] 速報",
                             "パラメタを手動設定し、JV-Data（速報系）を個別に取得します", "#7a2f6b");
-  QWidget* timer = AddPage(RunPage::Timer, "tabsTimer", "タイマー",
-                           "セット取得・速報データの自動取得を行います", "#2f5f6b");
+  AddPage(RunPage::Timer, "tabsTimer", "タイマー", "セット取得・速報データの自動取得を行います",
+          "#2f5f6b");
 
   chikusekiPage_ = new TChikusekiPage(*host_, chikuseki);
   chikuseki->layout()->addWidget(chikusekiPage_);
   sokuhoPage_ = new TSokuhoPage(*host_, sokuho);
   sokuho->layout()->addWidget(sokuhoPage_);
-
-  // Until the FTP transfer is built the button refuses; the rest of the timer page is to come.
-  btnFTP = new QPushButton("手動FTP転送", timer);
-  btnFTP->setObjectName("btnFTP");
-  btnFTP->setVisible(false);
-  connect(btnFTP, &QPushButton::clicked, this, &TfrmMain::btnFTPClick);
-  timer->layout()->addWidget(btnFTP);
+  customPage_ = new TCustomPage(custom);
+  custom->layout()->addWidget(customPage_);
+  connect(customPage_, &TCustomPage::runRequested, this, &TfrmMain::StartKind);
+  connect(customPage_, &TCustomPage::editorRequested, this, &TfrmMain::OpenEditor);
+  connect(customPage_, &TCustomPage::sheetRequested, this, &TfrmMain::OpenSheet);
 
   // The pages of work not built yet show their banner alone.
   for (QWidget* page : pages_) static_cast<QVBoxLayout*>(page->layout())->addStretch();
@@ -287,11 +294,28 @@ void TfrmMain::StoreInputs() {
   core_->Inputs.set.selectedSet = setPage_->SelectedSet();
   chikusekiPage_->StoreInput(core_->Inputs.stored);
   sokuhoPage_->StoreInput(core_->Inputs.realtime);
+  customPage_->StoreInput(core_->Inputs.custom);
 }
 
 void TfrmMain::btnStartClick() {
   StoreInputs();
   core_->StartRun(kRunByPage);
+}
+
+void TfrmMain::StartKind(std::uint8_t kind) {
+  StoreInputs();
+  core_->StartRun(kind);
+}
+
+void TfrmMain::OpenEditor() {
+  TfrmCustomDef editor(core_->Config(), core_->Custom(), core_->CustomDataTypes(), *host_, this);
+  editor.exec();
+}
+
+void TfrmMain::OpenSheet() {
+  TfrmDspSheet sheet(core_->Config(), core_->Custom(), core_->CustomDataTypes(), core_->WeekDb(),
+                     core_->Schedule(), *host_, this);
+  sheet.exec();
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -306,7 +330,7 @@ void TfrmMain::FirstShown() {
   StoreInputs();
   ActOnCommandLine(*core_, commandLine_);
   ShowPage(core_->Inputs.activePage);
-  btnFTP->setVisible(core_->Config().FtpEnabled);
+  timerPage_->SetFtpShown(core_->Config().FtpEnabled);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -319,6 +343,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     return;
   }
   closed_ = true;
+  timerPage_->StopTimer();
   core_->Close();
   event->accept();
 }
@@ -341,10 +366,6 @@ void TfrmMain::acOptionExecute() {
 }
 
 void TfrmMain::acWebManualExecute() { QDesktopServices::openUrl(QUrl(kWebManualUrl)); }
-
-void TfrmMain::btnFTPClick() {
-  host_->warn("手動FTP転送\r\n\r\nこの処理はこのバージョンでは使用できません。");
-}
 
 void TfrmMain::listOutDirDblClick() {
   QListWidgetItem* item = listOutDir->currentItem();
@@ -369,6 +390,8 @@ void TfrmMain::outDirListChanged() {
   lblOutDirFileCount->setText(QString("%1個").arg(files.size()));
 }
 
+void TfrmMain::customInputsChanged() { customPage_->ShowInput(core_->Inputs.custom); }
+
 void TfrmMain::closeRequested() {
   // StartRun has not returned yet: close once it has.
   QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -376,4 +399,5 @@ void TfrmMain::closeRequested() {
 
 void TfrmMain::focusRequested(InputFocus control) {
   if (control == InputFocus::StoredYear) chikusekiPage_->FocusYear();
+  if (control == InputFocus::TaskNo) timerPage_->FocusTaskNo();
 }

@@ -28,9 +28,11 @@ class QPushButton;
 class QTabWidget;
 class TAppCore;
 class TChikusekiPage;
+class TCustomPage;
 class TMainWindowHost;
 class TSetPage;
 class TSokuhoPage;
+class TTimerPage;
 
 constexpr const char* kMainCaption = "Ostravel  (Ver.4.01)";
 constexpr int kPageCount = 7;
@@ -60,6 +62,11 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
 
   // "ダウンロード開始": the page's inputs into the core, then StartRun(0).
   void btnStartClick();
+  // A button of a page that passes its run kind: the inputs into the core, then StartRun(kind).
+  void StartKind(std::uint8_t kind);
+  // The custom page's windows, shown modally: the definition editor and the display sheet.
+  void OpenEditor();
+  void OpenSheet();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -80,12 +87,12 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   void acLinkSetupExecute();
   void acOptionExecute();
   void acWebManualExecute();
-  void btnFTPClick();
   void listOutDirDblClick();
 
   // MainWindowEvents
   void runningChanged(bool running) override;
   void outDirListChanged() override;
+  void customInputsChanged() override;
   void closeRequested() override;
   void focusRequested(InputFocus control) override;
 
@@ -100,8 +107,9 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   std::array<QWidget*, kPageCount> pages_{};
   TSetPage* setPage_ = nullptr;
   TChikusekiPage* chikusekiPage_ = nullptr;
+  TCustomPage* customPage_ = nullptr;
   TSokuhoPage* sokuhoPage_ = nullptr;
-  QPushButton* btnFTP = nullptr;
+  TTimerPage* timerPage_ = nullptr;
   QPushButton* btnStart = nullptr;
   QPushButton* btnCancel = nullptr;
   QPlainTextEdit* memoLog = nullptr;

@@ -18,20 +18,27 @@ std::size_t DigitsStart(std::string_view text) {
   return allDigits ? digits : std::string_view::npos;
 }
 
-}  // namespace
-
-bool IsIntegerText(std::string_view text) { return DigitsStart(text) != std::string_view::npos; }
-
-std::optional<int> ParseInteger(std::string_view text) {
+template <typename Int>
+std::optional<Int> ParseDecimal(std::string_view text) {
   std::size_t digits = DigitsStart(text);
   if (digits == std::string_view::npos) return std::nullopt;
   // from_chars takes the minus sign itself (so INT_MIN parses) but not the plus sign.
   std::size_t from = digits > 0 && text[digits - 1] == '-' ? digits - 1 : digits;
-  int value = 0;
+  Int value = 0;
   const char* end = text.data() + text.size();
   auto [stop, error] = std::from_chars(text.data() + from, end, value);
   if (error != std::errc{} || stop != end) return std::nullopt;
   return value;
+}
+
+}  // namespace
+
+bool IsIntegerText(std::string_view text) { return DigitsStart(text) != std::string_view::npos; }
+
+std::optional<int> ParseInteger(std::string_view text) { return ParseDecimal<int>(text); }
+
+std::optional<long long> ParseLongInteger(std::string_view text) {
+  return ParseDecimal<long long>(text);
 }
 
 std::string DecimalMinDigits(int value, int digits) {

@@ -10,6 +10,8 @@
 // blanks, letters, full-width digits. JV-Data codes padded with zeros ("05") read as numbers; a
 // code left blank does not.
 std::optional<int> ParseInteger(std::string_view text);
+// The same for values that need 64 bits (ten-digit prize sums).
+std::optional<long long> ParseLongInteger(std::string_view text);
 
 // Whether `text` has the form ParseInteger reads, whatever its value: true for a number too large
 // for an int, which is then out of range rather than not a number.

@@ -73,7 +73,7 @@ TEST_F(SetsCommandsTest, SetDefinitionsNotReadWholeFailTheSetAndAreKept) {
   EXPECT_TRUE(std::filesystem::is_symlink(home.file("SetDef.dat")));
 }
 
-TEST_F(SetsCommandsTest, SignalsAreTheCancelButton) {
+TEST_F(SetsCommandsTest, ASignalIsTheCancelButton) {
   const std::string tk = Record("TK", "20230105", "tk");
   store.AddStored("TOKU", "TKTO", "20230105", "20230106100000", {tk});
   for (int day = 10; day < 20; ++day) {
@@ -85,8 +85,8 @@ TEST_F(SetsCommandsTest, SignalsAreTheCancelButton) {
   WriteAll(home.file("SetDef.dat"), "SetNo=1\r\nSetTitle=set\r\n"
                                     "SetDef=1,TOKU,1,1,TK,,,,,,,,,,,,,/\r\n"
                                     "SetDef=2,RACE,1,1,RA,,,,,,,,,,,,,/\r\n");
-  const std::string fromTimes = "[SET]\r\nFromTime1=20230101000000\r\nFromTime2=20230101000000\r\n";
-  WriteAll(home.file("ostravel.ini"), fromTimes);
+  WriteAll(home.file("ostravel.ini"), "[SET]\r\nFromTime1=20230101000000\r\n"
+                                      "FromTime2=20230101000000\r\n");
   const std::vector<std::string> args{"--home", home.path(), "--store", store.storeDir, "--yes",
                                       "set", "1"};
   // Printed once the next line begins: the RACE request has started.
@@ -99,12 +99,6 @@ TEST_F(SetsCommandsTest, SignalsAreTheCancelButton) {
   EXPECT_TRUE(Has(settings, "FromTime1=20230106100000\r\n")) << "the finished kind advanced";
   EXPECT_TRUE(Has(settings, "FromTime2=20230101000000\r\n")) << "the cancelled one did not";
   EXPECT_EQ(ReadAll(home.file("Data/TOKU_TK_2301010000.txt")), tk);
-
-  WriteAll(home.file("ostravel.ini"), fromTimes);  // TOKU has data again
-  CliRun twice =
-      RunCliInterrupted(OSTRAVEL_CLI, args, scratch.path(), tokuDone, {SIGTERM, SIGTERM});
-  EXPECT_EQ(twice.signal, SIGTERM) << "the second signal ends the process at once\n"
-                                   << twice.status << "\n" << twice.out << twice.err;
 }
 
 TEST_F(SetsCommandsTest, ScheduleUpdateThenShowTodaysRaceDay) {

@@ -48,6 +48,12 @@ TEST(ParseInteger, AcceptsLeadingBlanksAndASignOnlyAndTellsATooLargeNumberFromTe
   }
 }
 
+TEST(ParseLongInteger, TakesTenDigitsBeyondInt) {
+  EXPECT_EQ(ParseLongInteger("9876543210"), 9876543210LL);
+  EXPECT_EQ(ParseLongInteger(" -0000000012"), -12LL);
+  EXPECT_EQ(ParseLongInteger("12 "), std::nullopt);
+}
+
 TEST(IsDigits, NeedsExactlyThatManyAsciiDigits) {
   EXPECT_TRUE(IsDigits("20230105", 8));
   EXPECT_FALSE(IsDigits("2023010", 8));
