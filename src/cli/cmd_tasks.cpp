@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: tasks list | tasks run N";
+constexpr const char* kUsage = "使い方: ostravel-cli tasks list | ostravel-cli tasks run N";
 
 template <typename Cells>
 void PrintRow(const Cells& cells) {
@@ -48,6 +48,6 @@ int RunTasks(CliContext& context, const std::vector<std::string>& args) {
 }  // namespace
 
 REGISTER_CLI_COMMAND(tasks, "tasks", "list | run N",
-                     "list the timer tasks, or run task N once as the timer page's manual run "
-                     "does",
+                     "list: タイマーのタスクを一覧表示する\n"
+                     "      run N: タスク N を1回実行する（タスク手動実行と同じ）",
                      RunTasks);
