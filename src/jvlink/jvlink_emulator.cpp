@@ -3,6 +3,7 @@
 #include "util/cp932.h"
 #include "util/integer_text.h"
 #include "util/jvdata_layout.h"
+#include "util/local_time.h"
 
 #include <sys/stat.h>
 
@@ -47,17 +48,12 @@ bool IsFolder(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::chrono::milliseconds SteadyNow() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
-}
-
 }  // namespace
 
 JvLinkEmulator::JvLinkEmulator(std::string programDir, std::optional<std::string> storeOverride)
     : programDir_(std::move(programDir)),
       cache_(programDir_ + "/" + kDownloadCacheFile),
-      clock_(SteadyNow) {
+      clock_(MonotonicNow) {
   EmulatorSettings settings = LoadEmulatorSettings(programDir_);
   if (storeOverride) settings.storeDir = *storeOverride;
   ApplySettings(std::move(settings));

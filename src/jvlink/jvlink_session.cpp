@@ -4,6 +4,7 @@
 #include "util/busy_cursor.h"
 #include "util/fixed_width.h"
 #include "util/host.h"
+#include "util/local_time.h"
 
 #include <exception>
 #include <thread>
@@ -35,15 +36,10 @@ std::string_view WithoutLineEnd(std::string_view record) {
   return record;
 }
 
-std::chrono::milliseconds SteadyNow() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
-}
-
 }  // namespace
 
 TJVLinkSession::TJVLinkSession(std::unique_ptr<JvLink> link, Host& host)
-    : link_(std::move(link)), host_(host), clock_(SteadyNow) {}
+    : link_(std::move(link)), host_(host), clock_(MonotonicNow) {}
 
 int TJVLinkSession::InitLink(const std::string& softwareId) {
   int result = link_->JVInit(softwareId);
@@ -51,11 +47,8 @@ int TJVLinkSession::InitLink(const std::string& softwareId) {
   return result;
 }
 
-// JV-Link's own error code, with what the component can say about it for the log.
-int TJVLinkSession::LinkFailed(int code) {
-  failure_ = link_->Explanation();
-  return code;
-}
+// After an error code of JV-Link: what the component can say about it, for the log.
+void TJVLinkSession::ExplainLinkFailure() { failure_ = link_->Explanation(); }
 
 int TJVLinkSession::ShowLinkSetup() { return link_->JVSetUIProperties(); }
 
@@ -79,7 +72,7 @@ int TJVLinkSession::OpenStored(const JVLINK_PARA& request) {
   int opened = link_->JVOpen(request_.DataSpec, request_.FromTime, request_.Option, readCount_,
                              downloadCount_, lastFileTimeStamp_);
   if (opened != kJvOk) {
-    LinkFailed(opened);
+    ExplainLinkFailure();
     CloseLink();
     return opened == kJvNoData ? kRequestNoData : opened;
   }
@@ -105,7 +98,7 @@ int TJVLinkSession::PollDownload() {
   }
   int downloaded = link_->JVStatus();
   if (downloaded < 0) {
-    LinkFailed(downloaded);
+    ExplainLinkFailure();
     CloseLink();
     return downloaded == kJvNoData ? kRequestNoData : downloaded;
   }
@@ -139,7 +132,7 @@ int TJVLinkSession::OpenRealtime(const JVLINK_PARA& request) {
   BeginRequest(request, Mode::Realtime);
   int opened = link_->JVRTOpen(request_.DataSpec, request_.Key);
   if (opened != kJvOk) {
-    LinkFailed(opened);
+    ExplainLinkFailure();
     CloseLink();
     return opened == kJvNoData ? kRequestNoData : opened;
   }

@@ -78,7 +78,7 @@ class TJVLinkSession {
   bool RecordWanted(std::string_view recordId) const;
   bool BeyondDateTo(std::string_view jvFileName) const;
   void ShowLinkError(const char* call, int code);
-  int LinkFailed(int code);
+  void ExplainLinkFailure();
 
   std::unique_ptr<JvLink> link_;
   Host& host_;

@@ -4,23 +4,15 @@
 #include "jvlink/jvlink_session.h"
 #include "jvlink/result_text.h"
 #include "util/host.h"
+#include "util/local_time.h"
 #include "util/result_codes.h"
 
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::chrono::milliseconds SteadyNow() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
-}
-
-}  // namespace
-
 RunContext::RunContext(Host& host, TConfig& config, TJVLinkSession& session)
-    : host_(host), config_(config), session_(session), clock_(SteadyNow) {}
+    : host_(host), config_(config), session_(session), clock_(MonotonicNow) {}
 
 void RunContext::AddLog(const std::string& text, std::uint8_t before, std::uint8_t after) {
   LogPane& log = host_.mainLog();
