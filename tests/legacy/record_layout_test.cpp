@@ -1,5 +1,7 @@
-// The layout engine on small tables of its own, and the coverage check on broken tables.
+// The layout engine on small tables of its own, the coverage check on broken tables, and every
+// legacy layout through the coverage check.
 
+#include "legacy/layout_registry.h"
 #include "legacy/record_layout.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,17 @@ TEST(RecordLayout, CoverageCheckFindsBrokenTables) {
     EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
   }
   EXPECT_TRUE(LayoutFaults(kSample).empty());
+}
+
+TEST(RecordLayout, EveryLegacyLayoutCoversItsRecordAndEndsInCrLf) {
+  for (const RecordLayout* layout : LegacyLayouts()) {
+    std::vector<std::string> faults = LayoutFaults(*layout);
+    EXPECT_TRUE(faults.empty()) << layout->name << ": " << faults.front();
+    ASSERT_FALSE(layout->fields.empty());
+    const LayoutField& last = layout->fields.back();
+    EXPECT_EQ(last.kind, LayoutField::Kind::LineEnd) << layout->name;
+    EXPECT_EQ(last.pos, layout->length - 1) << layout->name;
+  }
 }
 
 }  // namespace
