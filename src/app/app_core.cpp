@@ -1,18 +1,14 @@
 #include "app/app_core.h"
 
-#include "app/run_kind_wiring.h"
 #include "config/folder_helpers.h"
 #include "legacy/lzh_packer.h"
 #include "sets/race_day_lists.h"
 #include "sets/schedule.h"
+#include "sets/schedule_update.h"
 #include "sets/set_def.h"
 #include "util/host.h"
 #include "util/local_time.h"
 #include "util/result_codes.h"
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,23 +22,18 @@ MainWindowEvents& NoEvents() {
   return none;
 }
 
-std::chrono::milliseconds SteadyNow() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
-}
-
 }  // namespace
 
-TAppCore::TAppCore(Host& host, const std::string& appDir, std::unique_ptr<JvLink> link)
+TAppCore::TAppCore(Host& host, const std::string& appDir, std::unique_ptr<JvLink> link,
+                   const RunKindTable& runKinds)
     : Inputs(InitialRunInput(LocalToday())),
       host_(host),
       config_(host, appDir),
       session_(std::make_unique<TJVLinkSession>(std::move(link), host)),
+      context_(std::make_unique<RunContext>(host, config_, *session_)),
+      runKinds_(runKinds),
       events_(&NoEvents()),
-      clock_(SteadyNow),
-      archiverAvailable_(LzhPackerAvailable) {
-  RegisterBuiltRunKinds(*this);
-}
+      archiverAvailable_(LzhPackerAvailable) {}
 
 TAppCore::~TAppCore() = default;
 
@@ -95,37 +86,13 @@ void TAppCore::FillRaceDayLists() {
   events_->raceDayListsChanged();
 }
 
-void TAppCore::RegisterRunKind(std::uint8_t kind, RunWork work) {
-  works_.at(kind) = std::move(work);
-}
-
-void TAppCore::AddLog(const std::string& text, std::uint8_t before, std::uint8_t after) {
-  LogPane& log = host_.mainLog();
-  if (log.lineCount() > kLogLineLimit) log.clear();
-  for (int i = 0; i < before; ++i) log.appendLine("");
-  log.appendLine(text);
-  for (int i = 0; i < after; ++i) log.appendLine("");
-  host_.pump();
-}
-
-void TAppCore::AppendLog(const std::string& text) {
-  LogPane& log = host_.mainLog();
-  log.replaceLastLine(log.lastLine() + " " + text);
-  host_.pump();
-}
-
-int TAppCore::EnsureOutDir(int slot) {
-  const std::string folder = config_.GetOutDir(slot);
-  std::error_code error;
-  if (fs::is_directory(folder, error)) return kResultOk;
-  if (host_.ask("出力用に指定された以下のフォルダが存在しません。\r\n\r\n" + folder +
-                "\r\n\r\n\r\n新しく作成しますか？") != Answer::Yes) {
-    return kResultCancelled;
-  }
-  if (!folder.empty()) fs::create_directories(folder, error);
-  if (fs::is_directory(folder, error)) return kResultOk;
-  host_.error("フォルダを作成できませんでした。\r\n\r\n" + folder);
-  return kResultFailed;
+int TAppCore::UpdateSchedule(const std::string& fromDate) {
+  if (RefusedWhileRunning()) return kResultFailed;
+  EnterBusy();
+  int result = ::UpdateSchedule(*context_, *schedule_, fromDate);
+  LeaveBusy();
+  if (result == kResultOk) FillRaceDayLists();
+  return result;
 }
 
 void TAppCore::RefreshOutDirList() {

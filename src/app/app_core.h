@@ -1,23 +1,22 @@
 #pragma once
 // The application core: what the main window owns and does apart from drawing itself. It holds
-// the settings, the JV-Link session, the request record and the figures of the current run,
-// starts and closes them in order, and drives every interactive run (StartRun) through the run
-// kind registered for it. The window wraps one core and implements Host and MainWindowEvents;
-// the command line uses the same core with its own Host.
+// the settings, the JV-Link session, the set definitions, the schedule and the run context,
+// starts and closes them in order, and drives every interactive run (StartRun) through its row of
+// the run-kind table. The window wraps one core and implements Host and MainWindowEvents; the
+// command line uses the same core with its own Host.
 
 #include "app/main_window_events.h"
 #include "app/page_inputs.h"
-#include "app/run_kinds.h"
+#include "app/run_kind_table.h"
 #include "app/run_outcome.h"
 #include "config/tconfig.h"
-#include "jvlink/jvlink_para.h"
 #include "jvlink/jvlink_session.h"
+#include "run/run_context.h"
 
-#include <array>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,26 +31,14 @@ constexpr const char* kSoftwareId = "SA260401/SD260401/Ostravel/Ver.4.01";
 // The status bar's run panel while a run is on.
 constexpr const char* kRunningStatus = " ■■■ 処理中 ■■■";
 
-// The date range a menu action passes to its run ("yyyymmdd"); empty for the other kinds.
-struct RunDates {
-  std::string from;
-  std::string to;
-};
-
-// The work of one run kind: 0 when it succeeded, otherwise 5 cancelled, 6 no data or 9 failed.
-using RunWork = std::function<int(const RunDates& dates)>;
-
 class TAppCore {
  public:
-  // Monotonic time; the elapsed times of a run are differences of it.
-  using Clock = std::function<std::chrono::milliseconds()>;
-
-  static constexpr int kLogLineLimit = 500;      // AddLog clears a pane holding more
   static constexpr int kOutDirListLimit = 1000;  // names listed of the representative folder
 
-  // Creates the settings object (and the program's folders) and the session around `link`, and
-  // registers the run kinds this build carries. Loads nothing: call Start.
-  TAppCore(Host& host, const std::string& appDir, std::unique_ptr<JvLink> link);
+  // Creates the settings object (and the program's folders), the session around `link` and the
+  // run context; runs take their work from `runKinds`. Loads nothing: call Start.
+  TAppCore(Host& host, const std::string& appDir, std::unique_ptr<JvLink> link,
+           const RunKindTable& runKinds = BuiltRunKinds());
   TAppCore(const TAppCore&) = delete;
   TAppCore& operator=(const TAppCore&) = delete;
   ~TAppCore();
@@ -69,36 +56,23 @@ class TAppCore {
   // could not load them). The last call on the core; false when saving failed (reported).
   bool Close();
 
-  // Later subsystems add the work of their kind here; a kind without work is refused.
-  void RegisterRunKind(std::uint8_t kind, RunWork work);
   void SetEvents(MainWindowEvents& events) { events_ = &events; }
-  MainWindowEvents& Events() { return *events_; }
+  MainWindowEvents& Events() const { return *events_; }
 
-  // Kind 0: the work of the active page; 7, 8, 10, 11, 12 as their menu actions and buttons pass
-  // them. Checks, busy state, headline, work, outcome and elapsed times, and the window restored
+  // The start button (kind 0: the work of the active page) and the menu actions and buttons that
+  // pass their kind (8, 11, 12): the active page's input check, then the order from the inputs.
+  // Checks, busy state, headline, work, outcome and elapsed times, and the window restored
   // whatever happens.
-  RunOutcome StartRun(std::uint8_t kind, const std::string& dateFrom = "",
-                      const std::string& dateTo = "");
-  bool Running() const { return running_; }
-  // The busy state of work that runs outside StartRun (the schedule update): refused with the
-  // driver's warning while a run is active (false); otherwise entered as a run enters it,
-  // cancel flag cleared. LeaveOwnBusy restores the window.
-  bool EnterOwnBusy();
-  void LeaveOwnBusy() { LeaveBusy(); }
-  // The cancel button: sets the session's cancel flag.
-  void Cancel() { session_->RequestCancel(); }
-
-  // Log writers of the main log pane; both let pending window events run.
-  void AddLog(const std::string& text, std::uint8_t before, std::uint8_t after);
-  void AppendLog(const std::string& text);
-
-  // 0 when output folder slot `slot` exists or was created on the user's Yes; 5 when declined,
-  // 9 when it could not be created (reported).
-  int EnsureOutDir(int slot);
-
-  // The request steps: Request through the session, with their log lines. 0, 5, 6 or 9.
-  int RunStoredRequest();
-  int RunRealtimeRequest();
+  RunOutcome StartRun(std::uint8_t kind = kRunByPage);
+  // A run whose order the caller built (a menu action with a date range, a command of the
+  // command line): the same as StartRun without the page's input check.
+  RunOutcome StartOrder(std::uint8_t kind, RunOrder order);
+  bool Running() const { return context_->Running(); }
+  // The schedule update in its own busy state: refused with the driver's warning while a run is
+  // active; the race-day lists refilled when it succeeded. 0 or 9.
+  int UpdateSchedule(const std::string& fromDate);
+  // The cancel button.
+  void Cancel() { context_->RequestCancel(); }
 
   // The race-day lists of the legacy and real-time pages from the schedule: their first item
   // selected when there is one. At start when the schedule was read, after a successful
@@ -122,42 +96,35 @@ class TAppCore {
   // "JV-Link : " and the version, or "JV-Link : NG" after a failed initialisation.
   const std::string& LinkStatus() const { return linkStatus_; }
 
-  std::chrono::milliseconds Now() const { return clock_(); }
-  void SetClock(Clock clock) { clock_ = std::move(clock); }
+  RunContext& Context() { return *context_; }
+  const RunFigures& Figures() const { return context_->Figures(); }
   // Whether LZH archives can be written (tests make a build without the packer).
   void SetArchiverCheck(std::function<bool()> available) {
     archiverAvailable_ = std::move(available);
   }
 
-  RunInput Inputs;
+  RunInput Inputs;               // the pages' inputs, as the window last stored them
   bool CloseOnSuccess = false;  // the program was started with "AUTO"
-  std::uint8_t RunKind = 0;
-  JVLINK_PARA Request;
-  std::int16_t OkCount = 0;
-  std::chrono::milliseconds DownloadTime{0};
-  std::chrono::milliseconds ConvertTime{0};
-  std::chrono::milliseconds UpdateTime{0};
 
  private:
-  bool RefusedBeforeRun(std::uint8_t kind, std::uint8_t work);
+  RunOutcome Drive(std::uint8_t kind, std::optional<RunOrder> order);
+  bool RefusedBeforeRun(std::uint8_t kind, const RunKindRow* row, bool checkPage);
   bool RefusedWhileRunning();
   void EnterBusy();
   void LeaveBusy();
-  int DoWork(std::uint8_t work, bool byStartButton, const RunDates& dates);
-  void LogOutcome(int result);
-  int LogRequestOutcome(int code, const char* noDataText);
+  int DoWork(const RunKindRow* row, bool byStartButton, const RunOrder& order);
+  void LogOutcome(const RunKindRow* row, int result);
 
   Host& host_;
   TConfig config_;
   std::unique_ptr<TJVLinkSession> session_;
+  std::unique_ptr<RunContext> context_;
   std::unique_ptr<TSetDef> sets_;
   std::unique_ptr<TSchedule> schedule_;
-  std::array<RunWork, kLastRunKind + 1> works_;
+  RunKindTable runKinds_;
   MainWindowEvents* events_;
-  Clock clock_;
   std::function<bool()> archiverAvailable_;
   std::string linkStatus_;
   std::vector<std::string> outDirFiles_;
-  bool running_ = false;
   bool settingsLoaded_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "app/app_core.h"
 #include "app/legacy_preset.h"
-#include "app/run_kinds.h"
 #include "util/host.h"
 #include "util/integer_text.h"
 

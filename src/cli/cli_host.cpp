@@ -1,5 +1,7 @@
 #include "cli/cli_host.h"
 
+#include "cli/cancel_signals.h"
+
 #include <unistd.h>
 
 #include <iostream>
@@ -58,3 +60,6 @@ Answer CliHost::ask(const std::string& text, bool withCancel) {
     if (withCancel && (reply == "c" || reply == "cancel")) return Answer::Cancel;
   }
 }
+
+// No window events here; a cancel signal is what the cancel button would have been.
+void CliHost::pump() { ReapplyCancelSignal(); }

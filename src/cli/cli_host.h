@@ -19,7 +19,7 @@ class CliHost : public Host {
   void setBusy(bool) override {}
   void setStatus(const std::string&) override {}
   void setProgress(int, int) override {}
-  void pump() override {}
+  void pump() override;
   LogPane& mainLog() override { return mainLog_; }
   LogPane& taskLog() override { return taskLog_; }
 

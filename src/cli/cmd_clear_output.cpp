@@ -12,7 +12,7 @@ int RunClearOutput(CliContext& context, const std::vector<std::string>& args) {
     context.host.warn("usage: clear-output");
     return kExitRefused;
   }
-  std::unique_ptr<TAppCore> core = StartCliCore(context);
+  CliCore core = StartCliCore(context);
   if (!core) return kResultFailed;
   return ExitStatus(core->ClearOutDir());
 }

@@ -1,7 +1,7 @@
 // individual-realtime: the "[個] 速報" page's run (one real-time request through the work folder
 // into output folder slot 19), with the page's inputs taken from the options.
 
-#include "app/individual_acquisition.h"
+#include "run/individual_acquisition.h"
 #include "cli/cli_core.h"
 #include "util/command_options.h"
 #include "util/host.h"
@@ -54,16 +54,10 @@ int RunIndividualRealtimeCommand(CliContext& context, const std::vector<std::str
     }
   }
 
-  std::unique_ptr<TAppCore> core = StartCliCore(context);
+  CliCore core = StartCliCore(context);
   if (!core) return kResultFailed;
-  RealtimePageInput& page = core->Inputs.realtime;
-  page.dataSpecIndex = kindIndex;
-  page.year = date.substr(0, 4);
-  page.month = date.substr(4, 2);
-  page.day = date.substr(6, 2);
-  if (course) page.courseIndex = *course - 1;
-  if (race) page.raceIndex = *race - 1;
-  return RunFromPage(*core, RunPage::Sokuho);
+  return RunCliOrder(*core, kRunIndividualRealtime,
+                     RealtimeOrder{values["--dataspec"], date, course.value_or(0), race.value_or(0)});
 }
 
 }  // namespace

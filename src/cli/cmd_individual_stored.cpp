@@ -1,7 +1,7 @@
 // individual-stored: the "[個] 蓄積" page's run (one stored-data request into output folder
 // slot 18), with the page's inputs taken from the options.
 
-#include "app/individual_acquisition.h"
+#include "run/individual_acquisition.h"
 #include "cli/cli_core.h"
 #include "util/command_options.h"
 #include "util/host.h"
@@ -35,18 +35,10 @@ int RunIndividualStoredCommand(CliContext& context, const std::vector<std::strin
     return kExitRefused;
   }
 
-  std::unique_ptr<TAppCore> core = StartCliCore(context);
+  CliCore core = StartCliCore(context);
   if (!core) return kResultFailed;
-  StoredPageInput& page = core->Inputs.stored;
-  page.dataSpecIndex = kindIndex;
-  page.year = from.substr(0, 4);
-  page.month = from.substr(4, 2);
-  page.day = from.substr(6, 2);
-  page.hour = from.substr(8, 2);
-  page.minute = from.substr(10, 2);
-  page.second = from.substr(12, 2);
-  page.optionIndex = *option - 1;
-  return RunFromPage(*core, RunPage::Chikuseki);
+  return RunCliOrder(*core, kRunIndividualStored,
+                     StoredOrder{values["--dataspec"], from, *option});
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "util/code_tables.h"
 #include "sets/race_day_lists.h"
 #include "sets/schedule.h"
-#include "sets/schedule_update.h"
 #include "util/cp932.h"
 #include "util/date_text.h"
 #include "util/host.h"
@@ -55,10 +54,10 @@ int UpdateCommand(CliContext& context, const std::vector<std::string>& options) 
     context.host.warn("--from takes a date, yyyymmdd: " + from);
     return kExitRefused;
   }
-  std::unique_ptr<TAppCore> core = StartCliCore(context);
+  CliCore core = StartCliCore(context);
   if (!core) return kResultFailed;
-  int result = UpdateSchedule(*core, from);
-  core->Close();
+  int result = core->UpdateSchedule(from);
+  CloseCliCore(*core);
   return result;
 }
 

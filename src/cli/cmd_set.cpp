@@ -14,10 +14,9 @@ int RunSetCommand(CliContext& context, const std::vector<std::string>& args) {
     context.host.warn("usage: set N (the set number, 1 to 13)");
     return kExitRefused;
   }
-  std::unique_ptr<TAppCore> core = StartCliCore(context);
+  CliCore core = StartCliCore(context);
   if (!core) return kResultFailed;
-  core->Inputs.set.selectedSet = *number - 1;
-  return RunFromPage(*core, RunPage::Set);
+  return RunCliOrder(*core, kRunSet, *number);
 }
 
 }  // namespace

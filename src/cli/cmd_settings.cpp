@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "config/app_dir.h"
+#include "config/settings_rules.h"
 #include "config/settings_table.h"
 #include "config/tconfig.h"
 #include "util/cp932.h"
@@ -69,6 +70,11 @@ int RunSettings(CliContext& context, const std::vector<std::string>& args) {
   std::string refusal = SetSetting(*found, args[2]);
   if (!refusal.empty()) {
     context.host.warn(FullName(*found) + ": " + refusal);
+    return kExitRefused;
+  }
+  // The options dialog's rules, with its message; nothing is saved.
+  if (std::optional<SettingRefusal> broken = FirstSettingRefusal(config)) {
+    context.host.warn(broken->key + ": " + broken->message);
     return kExitRefused;
   }
   return config.SaveSettings() ? kResultOk : kResultFailed;

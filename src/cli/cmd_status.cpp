@@ -14,7 +14,7 @@ int RunStatus(CliContext& context, const std::vector<std::string>& args) {
     context.host.warn("usage: status");
     return kExitRefused;
   }
-  std::unique_ptr<TAppCore> core = StartCliCore(context);
+  CliCore core = StartCliCore(context);
   if (!core) return kResultFailed;
   const TConfig& config = core->Config();
   std::cout << "program folder : " << config.AppDir << '\n'

@@ -1,5 +1,6 @@
 // ostravel-cli: the program's run kinds without the window, for servers, cron and tests.
 
+#include "cli/cancel_signals.h"
 #include "cli/cli_host.h"
 #include "cli/command.h"
 #include "util/command_options.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> commandArgs(args.begin() + static_cast<long>(i) + 1, args.end());
   for (const CliCommand& command : CliCommands()) {
     if (command.name != name) continue;
+    InstallCancelSignals();
     CliHost host(options.answer);
     CliContext context{options, host};
     return command.run(context, commandArgs);

@@ -1,6 +1,7 @@
 #include "config/tconfig.h"
 
 #include "config/profile_file.h"
+#include "config/settings_rules.h"
 #include "config/settings_table.h"
 #include "util/busy_cursor.h"
 #include "util/cp932.h"
@@ -90,6 +91,7 @@ bool TConfig::LoadSettings() {
       return false;
     }
   }
+  RepairLoadedSettings(*this, host_, weekAgo);
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "gui/chikuseki_page.h"
 
-#include "app/individual_acquisition.h"
+#include "run/individual_acquisition.h"
 #include "app/page_inputs.h"
 #include "gui/number_field_rule.h"
 #include "gui/qt_text.h"

@@ -62,9 +62,9 @@ void TakeMainWindow(Shots& shots, TfrmMain& window) {
   TAppCore& core = window.Core();
   Host& host = window.WindowHost();
   window.ShowPage(RunPage::Chikuseki);
-  core.AddLog("《 個別取得（蓄積系） 》", 0, 0);
-  core.AddLog("> ダウンロード", 1, 1);
-  core.AddLog("> 蓄積(RACE)", 0, 0);
+  core.Context().AddLog("《 個別取得（蓄積系） 》", 0, 0);
+  core.Context().AddLog("> ダウンロード", 1, 1);
+  core.Context().AddLog("> 蓄積(RACE)", 0, 0);
   host.setStatus(kRunningStatus);
   host.setProgress(3, 8);
   shots.Take(window, "main_8_downloading");

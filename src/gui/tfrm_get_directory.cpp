@@ -1,5 +1,7 @@
 #include "gui/tfrm_get_directory.h"
 
+#include "config/settings_rules.h"
+
 #include "config/tconfig.h"
 #include "gui/dialog_buttons.h"
 #include "gui/qt_text.h"

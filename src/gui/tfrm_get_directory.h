@@ -15,10 +15,6 @@ class QPushButton;
 class QTreeView;
 class TConfig;
 
-// The picker's refusal; the options dialog gives it for the work folder too.
-constexpr const char* kUnsuitableDirectory =
-    "ふさわしくないディレクトリが指定されました\r\n指定し直して下さい。";
-
 class TfrmGetDirectory : public QDialog {
   Q_OBJECT
 

@@ -13,7 +13,6 @@
 #include "gui/tfrm_schedule_dialog.h"
 #include "gui/tfrm_setting.h"
 #include "jvlink/jvlink_emulator.h"
-#include "sets/schedule_update.h"
 #include "util/result_codes.h"
 
 #include <QCloseEvent>
@@ -83,7 +82,7 @@ TfrmMain::TfrmMain(MainWindowSetup setup, MessagePrompter& prompter, QWidget* pa
   layout->addWidget(BuildPages(), 1);
   layout->addWidget(rightColumn);
   setCentralWidget(central);
-  core_ = std::make_unique<TAppCore>(*host_, setup.appDir, std::move(setup.link));
+  core_ = std::make_unique<TAppCore>(*host_, setup.appDir, std::move(setup.link), setup.runKinds);
   core_->SetEvents(*this);
   panelDate->setText(StatusDateText(QDate::currentDate()));
 
@@ -312,7 +311,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::acUpdateScheduleExecute() {
   TfrmScheduleDialog dialog(QDate::currentDate(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (UpdateSchedule(*core_, dialog.FromDateText()) == kResultOk) core_->FillRaceDayLists();
+  core_->UpdateSchedule(dialog.FromDateText());
 }
 
 void TfrmMain::acLinkSetupExecute() {

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/main_window_events.h"
+#include "app/run_kind_table.h"
 #include "app/page_inputs.h"
 
 #include <QMainWindow>
@@ -39,6 +40,7 @@ struct MainWindowSetup {
   std::unique_ptr<JvLink> link;
   // The window's own arguments: "AUTO" [preset [race day]] or "FTP=ON".
   std::vector<std::string> args;
+  RunKindTable runKinds = BuiltRunKinds();
 };
 
 class TfrmMain : public QMainWindow, public MainWindowEvents {

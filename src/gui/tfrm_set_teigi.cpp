@@ -38,7 +38,7 @@ std::string OptionName(int option) {
   return text;
 }
 
-std::string RecordList(const _BankSpec& bankSpec) {
+std::string RecordList(const BankSpec& bankSpec) {
   std::string list;
   for (const std::string& slot : bankSpec.RecSpec) {
     if (slot.empty()) continue;
@@ -163,7 +163,7 @@ void TfrmSetTeigi::BuildForm() {
 }
 
 void TfrmSetTeigi::ShowRow(int dataKind) {
-  const _BankSpec& bankSpec = bank_.Specs[static_cast<std::size_t>(dataKind - 1)];
+  const BankSpec& bankSpec = bank_.Specs[static_cast<std::size_t>(dataKind - 1)];
   const std::string texts[kColumns] = {std::to_string(dataKind), Label(dataKind, 1),
                                        Label(dataKind, 2), bankSpec.Taisho ? "○" : "",
                                        OptionName(bankSpec.Option), RecordList(bankSpec)};
@@ -179,7 +179,7 @@ void TfrmSetTeigi::gridSpecClick(int dataKind) {
   if (dataKind < 1 || dataKind > kSetDataKinds) return;
   dataKind_ = dataKind;
   if (gridSpec->currentRow() != dataKind - 1) gridSpec->selectRow(dataKind - 1);
-  const _BankSpec& bankSpec = bank_.Specs[static_cast<std::size_t>(dataKind - 1)];
+  const BankSpec& bankSpec = bank_.Specs[static_cast<std::size_t>(dataKind - 1)];
   checkTaisho->setChecked(bankSpec.Taisho);
   ApplyOptionRule(dataKind, bankSpec.Option);
 
@@ -215,7 +215,7 @@ void TfrmSetTeigi::btnKakuteiClick() {
     host_.warn("取得対象となるレコード種別が1つも選択されていません");
     return;
   }
-  _BankSpec& bankSpec = bank_.Specs[static_cast<std::size_t>(dataKind_ - 1)];
+  BankSpec& bankSpec = bank_.Specs[static_cast<std::size_t>(dataKind_ - 1)];
   bankSpec.Taisho = checkTaisho->isChecked();
   if (optionButtons->checkedId() >= 0) {
     bankSpec.Option = static_cast<std::uint8_t>(optionButtons->checkedId() + 1);

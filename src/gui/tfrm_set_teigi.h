@@ -32,7 +32,7 @@ class TfrmSetTeigi : public QDialog {
   // "キャンセル": closes without touching the store.
   void btnCancelClick();
 
-  const _Bank& Bank() const { return bank_; }
+  const ::Bank& EditedBank() const { return bank_; }
   int CurrentDataKind() const { return dataKind_; }
 
  private:
@@ -43,7 +43,7 @@ class TfrmSetTeigi : public QDialog {
   TSetDef& sets_;
   Host& host_;
   int index_;
-  _Bank bank_;
+  Bank bank_;
   int dataKind_ = 1;
 
   QLineEdit* edtSetNo = nullptr;

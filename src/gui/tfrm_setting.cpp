@@ -2,6 +2,7 @@
 
 #include "app/app_core.h"
 #include "config/folder_helpers.h"
+#include "config/settings_rules.h"
 #include "gui/qt_text.h"
 #include "gui/right_edit.h"
 #include "gui/tfrm_get_directory.h"
@@ -33,10 +34,6 @@ constexpr bool TConfig::*kFuncFields[kFuncPages] = {
     &TConfig::FuncCustom, &TConfig::FuncKobetsuChikuseki, &TConfig::FuncKobetsuSokuho};
 
 constexpr std::uint16_t kDefaultCustomMaxField = 255;
-constexpr int kMaxHour = 23;
-constexpr int kMaxMinute = 59;
-
-constexpr const char* kProgramFolderRefused = "プログラム本体のあるフォルダは指定できません";
 constexpr const char* kChanged = "変更されました";
 
 template <typename Field, typename Value>
@@ -120,7 +117,7 @@ void TfrmSetting::btnOkClick() {
   bool anyPage = false;
   for (QCheckBox* box : checkFunc) anyPage = anyPage || box->isChecked();
   if (!anyPage) {
-    host_.warn("全てのページを非表示とすることはできません");
+    host_.warn(kAllPagesHidden);
     pageSetting->setCurrentIndex(kPageBasic);
     return;
   }
@@ -135,16 +132,9 @@ void TfrmSetting::btnOkClick() {
   accept();
 }
 
-std::optional<std::string> TfrmSetting::FolderRefusal(const std::string& folder) const {
-  if (folder.empty()) return std::nullopt;
-  if (SameFolder(folder, config_.AppDir)) return kProgramFolderRefused;
-  if (SameFolder(folder, config_.TempDir)) return kUnsuitableDirectory;
-  return std::nullopt;
-}
-
 bool TfrmSetting::FoldersRefused() {
   for (int n = 0; n < kOutDirSlots; ++n) {
-    std::optional<std::string> refusal = FolderRefusal(Text(edtDirName[n]));
+    std::optional<std::string> refusal = OutputFolderRefusal(config_, Text(edtDirName[n]));
     if (!refusal) continue;
     host_.warn(*refusal);
     pageSetting->setCurrentIndex(kPageFolder);
@@ -156,10 +146,10 @@ bool TfrmSetting::FoldersRefused() {
 }
 
 bool TfrmSetting::SwitchTimeRefused() {
-  for (auto [edit, max] : {std::pair{edtKijunHH, kMaxHour}, std::pair{edtKijunNN, kMaxMinute}}) {
+  for (auto [edit, max] :
+       {std::pair{edtKijunHH, kMaxSwitchHour}, std::pair{edtKijunNN, kMaxSwitchMinute}}) {
     if (ClockField(edit, max)) continue;
-    host_.error("週の切替時刻が正しくありません。\r\n\r\n時は 0～23、分は 0～59 の数値で"
-                "指定して下さい。");
+    host_.error(kSwitchTimeRefused);
     pageSetting->setCurrentIndex(kPageAutoDate);
     edit->setFocus();
     return true;
@@ -197,8 +187,8 @@ bool TfrmSetting::SettingsTakeOver() {
        changed);
   int weekday = comboKijunYobi->currentIndex();
   if (weekday >= 0) Take(config_.KijunYobi, weekday + 1, changed);
-  Take(config_.KijunHH, ClockField(edtKijunHH, kMaxHour).value_or(config_.KijunHH), changed);
-  Take(config_.KijunNN, ClockField(edtKijunNN, kMaxMinute).value_or(config_.KijunNN), changed);
+  Take(config_.KijunHH, ClockField(edtKijunHH, kMaxSwitchHour).value_or(config_.KijunHH), changed);
+  Take(config_.KijunNN, ClockField(edtKijunNN, kMaxSwitchMinute).value_or(config_.KijunNN), changed);
   return changed;
 }
 
@@ -208,7 +198,7 @@ void TfrmSetting::btnRefDirClick(int slot) {
   std::optional<std::string> chosen =
       AskDirectory("データ出力フォルダの指定", start, "", config_, host_, this);
   if (!chosen) return;
-  if (std::optional<std::string> refusal = FolderRefusal(*chosen)) {
+  if (std::optional<std::string> refusal = OutputFolderRefusal(config_, *chosen)) {
     host_.warn(*refusal);
     edit->setFocus();
     return;

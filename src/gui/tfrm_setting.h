@@ -64,7 +64,6 @@ class TfrmSetting : public QDialog {
   QWidget* BuildAutoDatePage();
   QWidget* FolderRows(std::initializer_list<std::pair<const char*, int>> rows);
   void ShowSettings();
-  std::optional<std::string> FolderRefusal(const std::string& folder) const;
   bool FoldersRefused();
   bool SwitchTimeRefused();
 

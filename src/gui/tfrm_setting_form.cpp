@@ -1,6 +1,6 @@
 // The controls of the options dialog, page by page.
 
-#include "app/individual_acquisition.h"
+#include "run/individual_acquisition.h"
 #include "gui/dialog_buttons.h"
 #include "gui/qt_text.h"
 #include "gui/right_edit.h"

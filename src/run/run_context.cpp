@@ -53,6 +53,7 @@ int RunContext::EnsureOutDir(int slot) {
 
 int RunContext::Stored(const JVLINK_PARA& request) {
   std::chrono::milliseconds start = Now();
+  lastRequest_ = request;
   AddLog("> 蓄積(" + request.DataSpec + ")", 0, 0);
   int code = session_.OpenStored(request);
   figures_.DownloadTime += Now() - start;
@@ -61,6 +62,7 @@ int RunContext::Stored(const JVLINK_PARA& request) {
 
 int RunContext::Realtime(const JVLINK_PARA& request) {
   std::chrono::milliseconds start = Now();
+  lastRequest_ = request;
   AddLog("> " + RealTimeSpecName(request.DataSpec) + "(" + request.DataSpec + ")", 0, 0);
   AddLog("> " + request.Key, 0, 0);
   int code = session_.OpenRealtime(request);

@@ -44,6 +44,8 @@ class RunContext {
   int Realtime(const JVLINK_PARA& request);
   // The time stamp JVOpen gave the last stored request.
   const std::string& LastFileTimeStamp() const;
+  // The request of the last request step.
+  const JVLINK_PARA& LastRequest() const { return lastRequest_; }
 
   // Lets pending window events run (the cancel button), then reads the cancel flag.
   bool CancelRequested();
@@ -68,6 +70,7 @@ class RunContext {
   TConfig& config_;
   TJVLinkSession& session_;
   RunFigures figures_;
+  JVLINK_PARA lastRequest_;
   Clock clock_;
   bool running_ = false;
 };

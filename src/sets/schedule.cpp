@@ -66,7 +66,7 @@ int TSchedule::CalcKijunDate() {
 
 void TSchedule::Clear() {
   dayCount_ = 0;
-  days_.fill(_DateInfo{});
+  days_.fill(DateInfo{});
   joFlags_.fill(false);
 }
 
@@ -111,14 +111,14 @@ std::string TSchedule::CurrentYear() const { return FormatDate8(clock_().date).s
 
 std::string TSchedule::GetDate(int d) const {
   if (d < 0 || d >= kRaceDaysHeld) return "";
-  const _DateInfo& day = days_[static_cast<std::size_t>(d)];
+  const DateInfo& day = days_[static_cast<std::size_t>(d)];
   return day.Year.empty() ? "" : day.Year + day.Month + day.Day;
 }
 
 std::string TSchedule::GetDateText(int d) const {
   std::optional<std::chrono::year_month_day> date = ParseDate8(GetDate(d));
   if (!date) return "";
-  const _DateInfo& day = days_[static_cast<std::size_t>(d)];
+  const DateInfo& day = days_[static_cast<std::size_t>(d)];
   unsigned weekday = std::chrono::weekday{std::chrono::sys_days{*date}}.c_encoding();
   return day.Year.substr(2) + "年 " + day.Month + "月 " + day.Day + "日（" +
          kWeekdayNames[weekday] + "）";

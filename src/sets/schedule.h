@@ -25,7 +25,7 @@ constexpr const char* kNoScheduleNotice =
     "開催スケジュール・データの取得を行って下さい。";
 
 // One race day; Year is empty when the slot holds none.
-struct _DateInfo {
+struct DateInfo {
   std::string Year;   // "yyyy"
   std::string Month;  // "mm"
   std::string Day;    // "dd"
@@ -84,7 +84,7 @@ class TSchedule {
   Host& host_;
   Clock clock_;
   std::string path_;
-  std::array<_DateInfo, kRaceDaysHeld> days_;
+  std::array<DateInfo, kRaceDaysHeld> days_;
   std::uint8_t dayCount_ = 0;
   std::array<bool, kCourseCodes> joFlags_{};
 };

@@ -1,7 +1,7 @@
 #include "sets/schedule_update.h"
 
-#include "app/app_core.h"
 #include "config/folder_helpers.h"
+#include "run/run_context.h"
 #include "sets/schedule.h"
 #include "sets/schedule_lines.h"
 #include "util/file_io.h"
@@ -12,8 +12,8 @@ namespace {
 
 constexpr const char* kFailed = "スケジュールファイルの取得に失敗しました";
 
-void FillScheduleRequest(JVLINK_PARA& request, const std::string& fromDate,
-                         const TConfig& config) {
+JVLINK_PARA ScheduleRequest(const std::string& fromDate, const TConfig& config) {
+  JVLINK_PARA request;
   request.DataSpec = "YSCH";
   request.FromTime = fromDate + "000000";
   request.Option = 1;
@@ -24,24 +24,22 @@ void FillScheduleRequest(JVLINK_PARA& request, const std::string& fromDate,
   request.StopAfterDateTo = config.IgnoreShuseiData;
   request.OutDir = config.TempDir;
   request.NameParts = {"schedule", "", "", "", ""};
-  request.RtDate.clear();
-  request.RtJyo.clear();
-  request.RtRace.clear();
   // Pattern 1 whatever the setting says: every record lands in "schedule.txt".
   request.NamingPattern = 0;
+  return request;
 }
 
 // The failure of a request (a warning) or of the files (an error); a log line when the user
 // asked for no pop-ups.
-void ReportFailure(TAppCore& core, bool filesFailed) {
-  if (core.Config().ControlPopup) {
-    core.AddLog(kFailed, 0, 0);
+void ReportFailure(RunContext& context, bool filesFailed) {
+  if (context.config().ControlPopup) {
+    context.AddLog(kFailed, 0, 0);
   } else if (filesFailed) {
-    core.GetHost().error(kFailed);
+    context.host().error(kFailed);
   } else {
-    core.GetHost().warn(kFailed);
+    context.host().warn(kFailed);
   }
-  core.AddLog("*** 正常に取得できませんでした", 1, 0);
+  context.AddLog("*** 正常に取得できませんでした", 1, 0);
 }
 
 }  // namespace
@@ -54,27 +52,22 @@ bool StoreReceivedSchedule(const std::string& receivedPath, const std::string& s
                          JoinCrLf(ScheduleLinesOfYear(SortScheduleLines(*lines), year)));
 }
 
-int UpdateSchedule(TAppCore& core, const std::string& fromDate) {
-  if (!core.EnterOwnBusy()) return kResultFailed;
-  core.AddLog("《 スケジュールの更新 》", 1, 1);
-  TConfig& config = core.Config();
-  TSchedule& schedule = core.Schedule();
-  ClearFolder(core.GetHost(), config.TempDir);
-  core.RunKind = kRunSchedule;
-  FillScheduleRequest(core.Request, fromDate, config);
+int UpdateSchedule(RunContext& context, TSchedule& schedule, const std::string& fromDate) {
+  context.AddLog("《 スケジュールの更新 》", 1, 1);
+  const TConfig& config = context.config();
+  ClearFolder(context.host(), config.TempDir);
 
   int result = kResultFailed;
-  if (core.RunStoredRequest() != kResultOk) {
-    ReportFailure(core, false);
+  if (context.Stored(ScheduleRequest(fromDate, config)) != kResultOk) {
+    ReportFailure(context, false);
   } else if (!StoreReceivedSchedule(config.TempDir + "/" + kReceivedScheduleFileName,
                                     schedule.FilePath(), schedule.CurrentYear())) {
-    ReportFailure(core, true);
+    ReportFailure(context, true);
   } else {
     schedule.Load();
-    core.AddLog("*** 正常終了", 1, 0);
+    context.AddLog("*** 正常終了", 1, 0);
     result = kResultOk;
   }
-  core.AddLog("------------------------------", 1, 1);
-  core.LeaveOwnBusy();
+  context.AddLog("------------------------------", 1, 1);
   return result;
 }

@@ -1,15 +1,15 @@
 #include "sets/set_acquisition.h"
 
-#include "app/app_core.h"
+#include "run/run_context.h"
 #include "sets/set_def.h"
 #include "util/host.h"
 #include "util/result_codes.h"
 
 namespace {
 
-// A fresh request for entry k of the set; Key belongs to real-time requests and is left alone.
-void FillSetRequest(JVLINK_PARA& request, const _BankSpec& bankSpec, int dataKind,
-                    const TConfig& config) {
+// The request for entry k of the set.
+JVLINK_PARA SetRequest(const BankSpec& bankSpec, int dataKind, const TConfig& config) {
+  JVLINK_PARA request;
   request.DataSpec = bankSpec.DataSpec;
   request.FromTime = config.FromTime[static_cast<std::size_t>(dataKind)];
   request.Option = bankSpec.Option;
@@ -20,47 +20,37 @@ void FillSetRequest(JVLINK_PARA& request, const _BankSpec& bankSpec, int dataKin
   request.StopAfterDateTo = config.IgnoreShuseiData;
   request.OutDir = config.GetOutDir(kSetOutDirSlot);
   request.NameParts = {"DS", "RS", "FT", "", ""};
-  request.RtDate.clear();
-  request.RtJyo.clear();
-  request.RtRace.clear();
   request.NamingPattern = config.NamingPattern;
+  return request;
 }
 
 }  // namespace
 
-int RunSet(TAppCore& core, int setNumber) {
+int RunSet(RunContext& context, TSetDef& sets, int setNumber) {
   if (setNumber < 1 || setNumber > kSetCount) {
-    core.AddLog("> 取得対象セットの番号が正しくありません（" + std::to_string(setNumber) + "）",
-                0, 0);
+    context.AddLog(
+        "> 取得対象セットの番号が正しくありません（" + std::to_string(setNumber) + "）", 0, 0);
     return kResultFailed;
   }
-  if (core.EnsureOutDir(kSetOutDirSlot) != kResultOk) return kResultFailed;
+  if (context.EnsureOutDir(kSetOutDirSlot) != kResultOk) return kResultFailed;
 
-  TConfig& config = core.Config();
+  TConfig& config = context.config();
   int result = kResultOk;
   for (int k = 1; k <= kSetDataKinds; ++k) {
-    core.GetHost().pump();
-    if (core.Session().IsCancelled()) {
-      core.AddLog("> キャンセル - 処理中断", 1, 0);
+    if (context.CancelRequested()) {
+      context.AddLog("> キャンセル - 処理中断", 1, 0);
       result = kResultCancelled;
       break;
     }
     // A fresh copy each time: the set may have been edited while the run let events through.
-    _BankSpec bankSpec = core.Sets().GetBank(setNumber - 1).Specs[static_cast<std::size_t>(k - 1)];
+    BankSpec bankSpec = sets.GetBank(setNumber - 1).Specs[static_cast<std::size_t>(k - 1)];
     if (!bankSpec.Taisho) continue;
-    FillSetRequest(core.Request, bankSpec, k, config);
-    result = core.RunStoredRequest();
+    result = context.Stored(SetRequest(bankSpec, k, config));
     if (result == kResultOk) {
-      config.FromTime[static_cast<std::size_t>(k)] = core.Session().LastFileTimeStamp();
+      config.FromTime[static_cast<std::size_t>(k)] = context.LastFileTimeStamp();
     }
     if (result == kResultFailed || result == kResultCancelled) break;
   }
   config.SaveSettings();
   return result == kResultNoData ? kResultOk : result;
-}
-
-void RegisterSetAcquisition(TAppCore& core) {
-  core.RegisterRunKind(kRunSet, [&core](const RunDates&) {
-    return RunSet(core, core.Inputs.set.selectedSet + 1);
-  });
 }

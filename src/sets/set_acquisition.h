@@ -4,13 +4,11 @@
 // of a data kind (FromTime[k]) advances only when its request succeeded; the settings are saved
 // whatever happened.
 
-class TAppCore;
+class RunContext;
+class TSetDef;
 
 constexpr int kSetOutDirSlot = 1;
 
 // setNumber 1..13. 0 done (a kind without data is not a failure), 5 cancelled, 9 failed, the
 // output folder refused or no such set.
-int RunSet(TAppCore& core, int setNumber);
-
-// Run kind 1: the set chosen on the set page.
-void RegisterSetAcquisition(TAppCore& core);
+int RunSet(RunContext& context, TSetDef& sets, int setNumber);

@@ -57,7 +57,7 @@ std::optional<SetDefLine> ParseSetDefValue(std::string_view value) {
   return line;
 }
 
-std::string SetDefText(int dataKind, const _BankSpec& bankSpec) {
+std::string SetDefText(int dataKind, const BankSpec& bankSpec) {
   std::string text = "SetDef=" + std::to_string(dataKind) + "," + bankSpec.DataSpec + "," +
                      (bankSpec.Taisho ? "1" : "0") + "," + std::to_string(bankSpec.Option) + ",";
   for (const std::string& slot : bankSpec.RecSpec) text += slot + ",";
@@ -66,8 +66,8 @@ std::string SetDefText(int dataKind, const _BankSpec& bankSpec) {
 
 }  // namespace
 
-_Bank EmptyBank() {
-  _Bank bank;
+Bank EmptyBank() {
+  Bank bank;
   for (int k = 1; k <= kSetDataKinds; ++k) {
     bank.Specs[static_cast<std::size_t>(k - 1)].DataSpec = KindCode(k);
   }
@@ -86,9 +86,9 @@ int TSetDef::RecSpecCount(std::string_view code) {
   return 0;
 }
 
-_Bank TSetDef::GetBank(int index) const { return banks_.at(static_cast<std::size_t>(index)); }
+Bank TSetDef::GetBank(int index) const { return banks_.at(static_cast<std::size_t>(index)); }
 
-void TSetDef::SetBank(int index, const _Bank& bank) {
+void TSetDef::SetBank(int index, const Bank& bank) {
   banks_.at(static_cast<std::size_t>(index)) = bank;
 }
 
@@ -101,7 +101,7 @@ bool TSetDef::ApplyLine(std::string_view key, std::string_view value, int& curre
   }
   if (key != "SetTitle" && key != "SetDef") return true;  // a foreign line
   if (current < 1 || current > kSetCount) return false;
-  _Bank& bank = banks_[static_cast<std::size_t>(current - 1)];
+  Bank& bank = banks_[static_cast<std::size_t>(current - 1)];
   if (key == "SetTitle") {
     CodecResult title = Utf8FromCp932(value);
     if (!title.ok) return false;
@@ -110,7 +110,7 @@ bool TSetDef::ApplyLine(std::string_view key, std::string_view value, int& curre
   }
   std::optional<SetDefLine> parsed = ParseSetDefValue(value);
   if (!parsed) return false;
-  _BankSpec& bankSpec = bank.Specs[static_cast<std::size_t>(parsed->dataKind - 1)];
+  BankSpec& bankSpec = bank.Specs[static_cast<std::size_t>(parsed->dataKind - 1)];
   bankSpec.Taisho = parsed->taisho;
   bankSpec.Option = parsed->option;
   bankSpec.RecSpec = parsed->slots;
@@ -147,7 +147,7 @@ bool TSetDef::Load() {
 bool TSetDef::Save() {
   std::vector<std::string> lines{kHeader};
   for (int n = 1; n <= kSetCount; ++n) {
-    const _Bank& bank = banks_[static_cast<std::size_t>(n - 1)];
+    const Bank& bank = banks_[static_cast<std::size_t>(n - 1)];
     CodecResult title = Cp932FromUtf8(bank.SetTitle);
     if (!title.ok || title.text.find_first_of("\r\n") != std::string::npos) {
       host_.error(std::string(kWriteError) + "\r\n\r\nSetNo=" + std::to_string(n) +

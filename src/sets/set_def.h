@@ -21,21 +21,21 @@ constexpr const char* kSetDefDefaultFileName = "SetDef_Default.dat";
 constexpr const char* kSuppliedSetDefDefault = OSTRAVEL_DATA_DIR "/SetDef_Default.dat";
 
 // One data-kind entry of a set.
-struct _BankSpec {
+struct BankSpec {
   std::string DataSpec;      // the data kind code, "RACE"
   bool Taisho = false;       // fetched by the set
   std::uint8_t Option = 1;   // JVOpen option: 1 normal, 2 this week
   std::array<std::string, kRecordSlots> RecSpec;  // slot i: the kind's i-th record id, or empty
 
-  bool operator==(const _BankSpec&) const = default;
+  bool operator==(const BankSpec&) const = default;
 };
 
 // One set. Specs[k - 1] is the entry of data kind number k.
-struct _Bank {
+struct Bank {
   std::string SetTitle;  // UTF-8
-  std::array<_BankSpec, kSetDataKinds> Specs;
+  std::array<BankSpec, kSetDataKinds> Specs;
 
-  bool operator==(const _Bank&) const = default;
+  bool operator==(const Bank&) const = default;
 };
 
 class TSetDef {
@@ -53,8 +53,8 @@ class TSetDef {
   bool Save();
 
   // index 0..12 (set number - 1); other indexes throw std::out_of_range.
-  _Bank GetBank(int index) const;
-  void SetBank(int index, const _Bank& bank);
+  Bank GetBank(int index) const;
+  void SetBank(int index, const Bank& bank);
 
   // Number of record slots of a data kind code (1 for "TOKU", 13 for "RACE", …); 0 for any text
   // that is not one of the thirteen codes. Exact and case-sensitive.
@@ -69,11 +69,11 @@ class TSetDef {
 
   Host& host_;
   std::string path_;
-  std::array<_Bank, kSetCount> banks_;
+  std::array<Bank, kSetCount> banks_;
 };
 
 // The initial state of one set.
-_Bank EmptyBank();
+Bank EmptyBank();
 
 // Start-up: when "SetDef.dat" is missing from appDir, moves "SetDef_Default.dat" of appDir onto
 // it; when that is missing too, copies the default file shipped with the program

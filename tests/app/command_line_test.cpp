@@ -71,15 +71,20 @@ TEST(ApplyLegacyPreset, SetsTheBoxesThatTheStringReaches) {
 
 class AutoStartTest : public CoreTest {
  protected:
-  AutoStartTest() {
-    core.RegisterRunKind(kRunLegacy, [this](const RunDates&) {
-      seen.push_back(core.Inputs.legacy);
-      return result;
-    });
+  AutoStartTest() : CoreTest(LegacyStandIn(this)) {
     core.Config().LegLzhOut = false;
     core.Config().LegSetCheck[0] = "10000000000000";
     core.Inputs.legacy.raceDayCount = 4;
     core.Inputs.legacy.selectedRaceDay = 0;  // the list selects its first day when filled
+  }
+
+  // The legacy page's kind, recording the boxes it ran with.
+  static RunKindTable LegacyStandIn(AutoStartTest* self) {
+    return {{kRunLegacy, "《 旧仕様変換 》", nullptr, RunPage::Legacy, nullptr,
+             ExtraTimeLine::Convert, true, nullptr, [self](TAppCore& core, const RunOrder&) {
+               self->seen.push_back(core.Inputs.legacy);
+               return self->result;
+             }}};
   }
 
   std::vector<LegacyPageInput> seen;

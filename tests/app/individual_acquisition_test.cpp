@@ -1,7 +1,7 @@
 // Individual acquisition through the run driver and the emulator: run kinds 5 and 6 with the
 // inputs of their pages.
 
-#include "app/individual_acquisition.h"
+#include "run/individual_acquisition.h"
 #include "app/number_field.h"
 #include "support/core_fixture.h"
 #include "support/temp_dir.h"
@@ -44,7 +44,7 @@ class IndividualTest : public CoreTest {
     config.OutDir[18] = storedDir;
     config.OutDir[19] = realtimeDir;
     config.NamingPattern = 0;
-    core.SetClock([] { return std::chrono::milliseconds{0}; });
+    core.Context().SetClock([] { return std::chrono::milliseconds{0}; });
   }
 
   RunOutcome RunStored(const std::string& code, int option, const std::string& year,
@@ -87,12 +87,12 @@ TEST_F(IndividualTest, StoredRunWritesIntoItsFolderAndTheSameRequestTwiceRepeats
   EXPECT_EQ(Log(), (Lines{"《 個別取得（蓄積系） 》", "", "> ダウンロード", "",
                           "> 蓄積(RACE) …… OK", "", "> 処理終了", "  ﾀﾞｳﾝﾛｰﾄﾞ : 0.000 sec", "",
                           kDashes, ""}));
-  const JVLINK_PARA& request = core.Request;
+  const JVLINK_PARA& request = core.Context().LastRequest();
   EXPECT_EQ(request.FromTime, "20230101000000");
   EXPECT_EQ(request.Option, 1);
   EXPECT_EQ(request.OutDir, storedDir);
   EXPECT_TRUE(request.StopAfterDateTo);
-  EXPECT_EQ(core.OkCount, 1);
+  EXPECT_EQ(core.Figures().OkCount, 1);
 
   EXPECT_TRUE(RunStored("RACE", 1, "2023", "01", "01").Succeeded());
   EXPECT_EQ(ReadAll(storedDir + "/RACE_RA_1_2301010000.txt"), ra + ra);
@@ -186,7 +186,7 @@ TEST_F(IndividualTest, RaceLevelKindTakesCourseAndRaceIntoKeyAndFileNames) {
     core.Config().NamingPattern = c.namingPattern;
 
     EXPECT_TRUE(RunRealtime("0B30", 5, 11).Succeeded());  // 東京, race 11
-    EXPECT_EQ(core.Request.Key, "202301050511");
+    EXPECT_EQ(core.Context().LastRequest().Key, "202301050511");
     Lines expected;
     for (int i = 1; i <= 6; ++i) {
       std::string name = c.prefix + std::to_string(i) + c.suffix;
@@ -205,8 +205,8 @@ TEST_F(IndividualTest, DayLevelKindTakesTheDateAlone) {
   store.AddRealtime("0B12", "20230105", {ra});
 
   EXPECT_TRUE(RunRealtime("0B12", 5, 11).Succeeded());
-  EXPECT_EQ(core.Request.Key, "20230105");
-  EXPECT_EQ(core.Request.RtJyo, "");
+  EXPECT_EQ(core.Context().LastRequest().Key, "20230105");
+  EXPECT_EQ(core.Context().LastRequest().RtJyo, "");
   EXPECT_EQ(Entries(realtimeDir), Lines{"S_0B12_RA_20230105.txt"});
   EXPECT_EQ(ReadAll(realtimeDir + "/S_0B12_RA_20230105.txt"), ra);
 }

@@ -1,5 +1,5 @@
 // StartRun: its refusals, the busy state, headlines, outcome lines and elapsed times, with
-// stand-in work registered for the run kinds.
+// stand-in rows for every run kind.
 
 #include "support/core_fixture.h"
 #include "legacy/lzh_packer.h"
@@ -14,25 +14,67 @@ namespace {
 using std::chrono::milliseconds;
 using Lines = std::vector<std::string>;
 
+// A date range as a menu action passes it.
+struct Dates {
+  std::string from;
+  std::string to;
+};
+
+bool OldLayout(const RunInput& input) { return input.rtd.layoutIndex != 0; }
+bool JvDataLayout(const RunInput& input) { return input.rtd.layoutIndex == 0; }
+
+RunKindRow Row(std::uint8_t kind, const char* headline, std::optional<RunPage> page,
+               ExtraTimeLine extra = ExtraTimeLine::None, bool archiver = false,
+               bool (*chosen)(const RunInput&) = nullptr) {
+  RunKindRow row;
+  row.kind = kind;
+  row.headline = headline;
+  row.page = page;
+  row.chosenOnPage = chosen;
+  row.extraTime = extra;
+  row.needsArchiver = archiver;
+  return row;
+}
+
 class RunDriverTest : public CoreTest {
  protected:
-  // Every kind runs `work` and counts its calls.
-  void RegisterStandIns(std::function<int()> work) {
-    for (std::uint8_t kind = 1; kind <= kLastRunKind; ++kind) {
-      core.RegisterRunKind(kind, [this, kind, work](const RunDates& dates) {
-        calls.push_back(kind);
-        lastDates = dates;
-        return work();
-      });
+  RunDriverTest() : CoreTest(StandIns(this)) {}
+
+  // Every kind of the program, with its headline, page, time line and archiver need; the work
+  // records the call and runs `work`.
+  static RunKindTable StandIns(RunDriverTest* self) {
+    using enum ExtraTimeLine;
+    const std::optional<RunPage> menu;
+    RunKindTable table{
+        Row(kRunSet, "《 セット取得 》", RunPage::Set),
+        Row(kRunLegacy, "《 旧仕様変換 》", RunPage::Legacy, Convert, true),
+        Row(kRunRtdJvData, "《 速報オッズ 》", RunPage::Rtd, None, false, JvDataLayout),
+        Row(kRunRtdOld, "《 旧RTD変換 》", RunPage::Rtd, None, false, OldLayout),
+        Row(kRunIndividualStored, "《 個別取得（蓄積系） 》", RunPage::Chikuseki),
+        Row(kRunIndividualRealtime, "《 個別取得（速報系） 》", RunPage::Sokuho),
+        Row(kRunLegacyPast, "《 旧仕様変換（過去） 》", menu, None, true),
+        Row(kRunLegacyActive, "《 旧仕様変換（騎手・調教師） 》", menu, None, true),
+        Row(kRunLegacyPastOld, "《 旧々仕様変換（過去） 》", menu, None, true),
+        Row(kRunCustomUpdate, "《 カスタム出力 》", RunPage::Custom, Update),
+        Row(kRunCustomRealtime, "《 カスタム出力 》", menu, Update),
+    };
+    table[9].startButtonHeadline = "《 カスタム出力 データベース更新 》";
+    for (RunKindRow& row : table) {
+      row.work = [self, kind = row.kind](TAppCore&, const RunOrder& order) {
+        self->calls.push_back(kind);
+        if (const Dates* dates = std::any_cast<Dates>(&order)) self->lastDates = *dates;
+        return self->work();
+      };
     }
+    return table;
   }
 
+  std::function<int()> work = [] { return kResultOk; };
   std::vector<std::uint8_t> calls;
-  RunDates lastDates;
+  Dates lastDates;
 };
 
 TEST_F(RunDriverTest, TimerPageRunsNothingAndEndsLikeASuccessfulRun) {
-  RegisterStandIns([] { return kResultOk; });
   core.Inputs.activePage = RunPage::Timer;
   WriteAll(store.Out("new.txt"), "x");
 
@@ -54,44 +96,41 @@ TEST_F(RunDriverTest, ElapsedTimesAreSecondsAndThreeDigitMilliseconds) {
     RunPage page;
     std::uint8_t startKind;
     std::uint8_t workKind;
-    std::function<int(TAppCore&)> work;
+    std::function<int(RunContext&)> work;
     Lines expected;
   } cases[] = {
-      // One request that took 1 minute 5.2 seconds on the core's clock.
+      // One request that took 1 minute 5.2 seconds on the context's clock.
       {RunPage::Set, kRunByPage, kRunSet,
-       [this](TAppCore& c) {
-         c.Request = store.StoredRequest();
-         return c.RunStoredRequest();
-       },
+       [this](RunContext& c) { return c.Stored(store.StoredRequest()); },
        {"《 セット取得 》", "> 蓄積(RACE) …… OK", "", "> 処理終了", "  ﾀﾞｳﾝﾛｰﾄﾞ : 65.200 sec"}},
       // A conversion of 2 minutes 3.004 seconds: the legacy run adds its line.
       {RunPage::Legacy, kRunByPage, kRunLegacy,
-       [](TAppCore& c) {
-         c.ConvertTime = milliseconds{123004};
+       [](RunContext& c) {
+         c.Figures().ConvertTime = milliseconds{123004};
          return kResultOk;
        },
        {"《 旧仕様変換 》", "", "> 処理終了", "  ﾀﾞｳﾝﾛｰﾄﾞ : 0.000 sec", "  変換処理 : 123.004 sec"}},
       // Hours count as seconds too.
       {RunPage::Custom, kRunByPage, kRunCustomUpdate,
-       [](TAppCore& c) {
-         c.UpdateTime = milliseconds{3600001};
+       [](RunContext& c) {
+         c.Figures().UpdateTime = milliseconds{3600001};
          return kResultOk;
        },
        {"《 カスタム出力 データベース更新 》", "", "> 処理終了", "  ﾀﾞｳﾝﾛｰﾄﾞ : 0.000 sec",
         "  更新処理 : 3600.001 sec"}},
-      {RunPage::Custom, kRunCustomRealtime, kRunCustomRealtime, [](TAppCore&) { return kResultOk; },
+      {RunPage::Custom, kRunCustomRealtime, kRunCustomRealtime, [](RunContext&) { return kResultOk; },
        {"《 カスタム出力 》", "", "> 処理終了", "  ﾀﾞｳﾝﾛｰﾄﾞ : 0.000 sec",
         "  更新処理 : 0.000 sec"}},
   };
   for (const Case& c : cases) {
     host.mainPane.clear();
     std::deque<milliseconds> ticks{milliseconds{1000}, milliseconds{66200}};
-    core.SetClock([&ticks] {
+    core.Context().SetClock([&ticks] {
       milliseconds now = ticks.front();
       if (ticks.size() > 1) ticks.pop_front();
       return now;
     });
-    core.RegisterRunKind(c.workKind, [&](const RunDates&) { return c.work(core); });
+    work = [&] { return c.work(core.Context()); };
     core.Inputs.activePage = c.page;
     core.Inputs.set.selectedSet = 0;
     core.Inputs.legacy.checkLegKishu = true;
@@ -105,7 +144,7 @@ TEST_F(RunDriverTest, ElapsedTimesAreSecondsAndThreeDigitMilliseconds) {
 
 TEST_F(RunDriverTest, AFailedRunLogsNoTimesAndDoesNotCloseAnAutoStartedProgram) {
   int result = kResultFailed;
-  RegisterStandIns([&result] { return result; });
+  work = [&result] { return result; };
   core.CloseOnSuccess = true;
   core.Inputs.activePage = RunPage::Custom;
 
@@ -114,7 +153,6 @@ TEST_F(RunDriverTest, AFailedRunLogsNoTimesAndDoesNotCloseAnAutoStartedProgram) 
   EXPECT_EQ(outcome.result, kResultFailed);
   EXPECT_EQ(Log(), (Lines{"《 カスタム出力 》", "", "*** 正常に取得できませんでした", "", kDashes, ""}));
   EXPECT_EQ(events.closeRequests, 0);
-  EXPECT_EQ(core.RunKind, kRunCustomRealtime);
 
   // Any later successful run closes it.
   result = kResultOk;
@@ -124,10 +162,10 @@ TEST_F(RunDriverTest, AFailedRunLogsNoTimesAndDoesNotCloseAnAutoStartedProgram) 
 
 TEST_F(RunDriverTest, TheCancelFlagOfAnIdleWindowIsClearedWhenTheNextRunStarts) {
   bool cancelledInRun = true;
-  RegisterStandIns([&] {
-    cancelledInRun = core.Session().IsCancelled();
+  work = [&] {
+    cancelledInRun = core.Context().CancelRequested();
     return kResultOk;
-  });
+  };
   core.Inputs.activePage = RunPage::Custom;
   core.Cancel();
   EXPECT_TRUE(core.Session().IsCancelled());
@@ -136,21 +174,22 @@ TEST_F(RunDriverTest, TheCancelFlagOfAnIdleWindowIsClearedWhenTheNextRunStarts) 
   EXPECT_FALSE(cancelledInRun);
 }
 
-TEST_F(RunDriverTest, RunFiguresStartFromZeroAndDatesReachTheWork) {
-  RegisterStandIns([this] {
-    EXPECT_EQ(core.OkCount, 0);
-    EXPECT_EQ(core.DownloadTime, milliseconds{0});
-    EXPECT_EQ(core.ConvertTime, milliseconds{0});
-    core.OkCount = 3;
-    core.DownloadTime = core.ConvertTime = milliseconds{5};
+TEST_F(RunDriverTest, RunFiguresStartFromZeroAndOrdersReachTheWork) {
+  work = [this] {
+    RunFigures& figures = core.Context().Figures();
+    EXPECT_EQ(figures.OkCount, 0);
+    EXPECT_EQ(figures.DownloadTime, milliseconds{0});
+    EXPECT_EQ(figures.ConvertTime, milliseconds{0});
+    figures.OkCount = 3;
+    figures.DownloadTime = figures.ConvertTime = milliseconds{5};
     return kResultOk;
-  });
+  };
   core.Inputs.activePage = RunPage::Custom;
-  core.StartRun(kRunLegacyPast, "20240101", "20240131");
-  core.StartRun(kRunLegacyPast);
+  core.StartOrder(kRunLegacyPast, Dates{"20240101", "20240131"});
+  core.StartOrder(kRunLegacyPast, Dates{});
   EXPECT_EQ(calls, (std::vector<std::uint8_t>{kRunLegacyPast, kRunLegacyPast}));
-  EXPECT_EQ(core.OkCount, 3) << "kept after the run";
-  core.StartRun(kRunLegacyPastOld, "20240101", "20240131");
+  EXPECT_EQ(core.Figures().OkCount, 3) << "kept after the run";
+  core.StartOrder(kRunLegacyPastOld, Dates{"20240101", "20240131"});
   EXPECT_EQ(lastDates.from, "20240101");
   EXPECT_EQ(lastDates.to, "20240131");
 }
@@ -209,7 +248,6 @@ TEST_F(RunDriverTest, RefusalsShowTheirMessageAndLeaveTheWindowIdle) {
   for (const Case& c : cases) {
     CoreTest::ClearRecords();
     calls.clear();
-    RegisterStandIns([] { return kResultOk; });
     core.Config().OutDir[0] = store.outDir;
     core.Config().LegLzhOut = false;
     core.SetArchiverCheck([] { return true; });
@@ -228,31 +266,33 @@ TEST_F(RunDriverTest, RefusalsShowTheirMessageAndLeaveTheWindowIdle) {
   }
 }
 
-TEST_F(RunDriverTest, PastResultsSkipThePageCheckAndLzhOffNeedsNoPacker) {
-  RegisterStandIns([] { return kResultOk; });
+TEST_F(RunDriverTest, OrdersGivenByTheCallerSkipThePageCheckAndLzhOffNeedsNoPacker) {
   core.Config().LegLzhOut = false;
   core.SetArchiverCheck([] { return false; });
   core.Inputs.activePage = RunPage::Set;  // no set chosen
-  EXPECT_TRUE(core.StartRun(kRunLegacyPast, "20240101", "20240131").Succeeded());
-  EXPECT_TRUE(core.StartRun(kRunLegacyPastOld, "20240101", "20240131").Succeeded());
+  EXPECT_TRUE(core.StartOrder(kRunLegacyPast, Dates{"20240101", "20240131"}).Succeeded());
+  EXPECT_TRUE(core.StartOrder(kRunLegacyPastOld, Dates{"20240101", "20240131"}).Succeeded());
   EXPECT_EQ(calls, (std::vector<std::uint8_t>{kRunLegacyPast, kRunLegacyPastOld}));
 }
 
-TEST_F(RunDriverTest, AKindNotBuiltIsRefusedNeverReportedAsSuccess) {
+TEST(RunDriver, AKindNotBuiltIsRefusedNeverReportedAsSuccess) {
+  StoreFixture store;
+  RecordingHost host;
+  TAppCore core(host, store.programDir, store.Emulator(), RunKindTable{});
+  ASSERT_TRUE(core.Start());
+  core.Config().OutDir[0] = store.outDir;
+  host = RecordingHost();
   core.Inputs.activePage = RunPage::Legacy;
   core.Inputs.legacy.checkLegKishu = true;
 
   RunOutcome outcome = core.StartRun(kRunByPage);
   EXPECT_FALSE(outcome.started);
   EXPECT_FALSE(outcome.Succeeded());
-  ASSERT_EQ(host.texts(HostMessage::Warn).size(), 1u);
-  EXPECT_EQ(host.texts(HostMessage::Warn)[0],
-            "《 旧仕様変換 》\r\n\r\nこの処理はこのバージョンでは使用できません。");
-  EXPECT_TRUE(Log().empty());
+  EXPECT_EQ(host.texts(HostMessage::Warn), Lines{"この処理はこのバージョンでは使用できません。"});
+  EXPECT_TRUE(host.mainPane.lines().empty());
 }
 
 TEST_F(RunDriverTest, ThePageChoosesTheKind) {
-  RegisterStandIns([] { return kResultOk; });
   core.Inputs.set.selectedSet = 0;
   core.Inputs.legacy.checkLegKishu = true;
   core.Inputs.rtd.selectedRaceDay = 0;
@@ -276,15 +316,16 @@ TEST_F(RunDriverTest, ThePageChoosesTheKind) {
     host.mainPane.clear();
     core.Inputs.activePage = c.page;
     core.Inputs.rtd.layoutIndex = c.layout;
+    calls.clear();
     core.StartRun(kRunByPage);
-    EXPECT_EQ(core.RunKind, c.kind) << c.headline;
+    EXPECT_EQ(calls, std::vector<std::uint8_t>{c.kind}) << c.headline;
     ASSERT_FALSE(Log().empty());
     EXPECT_EQ(Log().front(), c.headline);
   }
 }
 
 TEST_F(RunDriverTest, AnUnexpectedErrorStillRestoresTheWindow) {
-  RegisterStandIns([]() -> int { throw std::runtime_error("disk on fire"); });
+  work = []() -> int { throw std::runtime_error("disk on fire"); };
   core.Inputs.activePage = RunPage::Custom;
 
   RunOutcome outcome = core.StartRun(kRunCustomRealtime);
@@ -299,10 +340,10 @@ TEST_F(RunDriverTest, AnUnexpectedErrorStillRestoresTheWindow) {
 
 TEST_F(RunDriverTest, ASecondRunIsRefusedWhileOneIsRunning) {
   RunOutcome inner;
-  RegisterStandIns([&] {
+  work = [&] {
     if (calls.size() == 1) inner = core.StartRun(kRunCustomRealtime);
     return kResultOk;
-  });
+  };
   core.Inputs.activePage = RunPage::Custom;
 
   EXPECT_TRUE(core.StartRun(kRunCustomRealtime).Succeeded());

@@ -126,12 +126,11 @@ TEST_F(RunCommandsTest, ClearOutputAsksAndRefusesTheProgramFolder) {
   EXPECT_EQ(run({"--yes", "clear-output"}).status, 0);
   EXPECT_FALSE(fs::exists(output("a.txt")));
 
+  // The program's folder never becomes the representative folder, so it is never cleared.
   CliRun set = RunCli(OSTRAVEL_CLI, {"--home", home.path(), "settings", "set", "FOLDER.OutDir0",
                                      home.path()}, scratch.path());
-  ASSERT_EQ(set.status, 0) << set.err;
-  CliRun refused = run({"--yes", "clear-output"});
-  EXPECT_EQ(refused.status, 2);
-  EXPECT_TRUE(Has(refused.err, "プログラムのあるフォルダ"));
+  EXPECT_EQ(set.status, 2);
+  EXPECT_TRUE(Has(set.err, "プログラム本体のあるフォルダは指定できません"));
   EXPECT_TRUE(fs::exists(home.file("ostravel.ini")));
 }
 

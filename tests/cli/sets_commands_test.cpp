@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 bool Has(const std::string& text, const std::string& part) {
@@ -43,6 +45,38 @@ TEST_F(SetsCommandsTest, SetRunsTheSetsKindsAndSavesTheirFromTimes) {
   EXPECT_TRUE(Has(ReadAll(home.file("ostravel.ini")), "FromTime2=29991231000000\r\n"));
   EXPECT_TRUE(Has(ReadAll(home.file("SetDef.dat")), Sjis("SetNo=2\r\nSetTitle=レース\r\n")))
       << "the sets are saved on closing, as the window does";
+}
+
+TEST_F(SetsCommandsTest, SignalsAreTheCancelButton) {
+  const std::string tk = Record("TK", "20230105", "tk");
+  store.AddStored("TOKU", "TKTO", "20230105", "20230106100000", {tk});
+  for (int day = 10; day < 20; ++day) {
+    std::string date = "202301" + std::to_string(day);
+    store.AddStored("RACE", "RARA", date, date + "120000", {Record("RA", date, "ra")});
+  }
+  // Half a second a file: the RACE download is under way for five seconds.
+  store.WriteStoreIni("[Store]\r\nPace=1\r\n");
+  WriteAll(home.file("SetDef.dat"), "SetNo=1\r\nSetTitle=set\r\n"
+                                    "SetDef=1,TOKU,1,1,TK,,,,,,,,,,,,,/\r\n"
+                                    "SetDef=2,RACE,1,1,RA,,,,,,,,,,,,,/\r\n");
+  WriteAll(home.file("ostravel.ini"), "[SET]\r\nFromTime1=20230101000000\r\n"
+                                      "FromTime2=20230101000000\r\n");
+  const std::vector<std::string> args{"--home", home.path(), "--store", store.storeDir, "--yes",
+                                      "set", "1"};
+  // Printed once the next line begins: the RACE request has started.
+  const std::string tokuDone = "> 蓄積(TOKU) …… OK\n";
+
+  CliRun once = RunCliInterrupted(OSTRAVEL_CLI, args, scratch.path(), tokuDone, {SIGINT});
+  EXPECT_EQ(once.status, 5) << once.out << once.err;
+  EXPECT_TRUE(Has(once.out, "> 蓄積(RACE)\n\n> キャンセルされました\n"));
+  std::string settings = ReadAll(home.file("ostravel.ini"));
+  EXPECT_TRUE(Has(settings, "FromTime1=20230106100000\r\n")) << "the finished kind advanced";
+  EXPECT_TRUE(Has(settings, "FromTime2=20230101000000\r\n")) << "the cancelled one did not";
+  EXPECT_EQ(ReadAll(home.file("Data/TOKU_TK_2301010000.txt")), tk);
+
+  CliRun twice =
+      RunCliInterrupted(OSTRAVEL_CLI, args, scratch.path(), tokuDone, {SIGTERM, SIGTERM});
+  EXPECT_EQ(twice.signal, SIGTERM) << "the second signal ends the process at once";
 }
 
 TEST_F(SetsCommandsTest, ScheduleUpdateThenShowTodaysRaceDay) {

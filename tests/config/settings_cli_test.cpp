@@ -80,6 +80,43 @@ TEST_F(SettingsCliTest, SetRefusesWhatLoadingWouldRefuse) {
   EXPECT_EQ(ReadAll(ini()), before);
 }
 
+TEST_F(SettingsCliTest, SetKeepsTheRulesOfTheOptionsDialogWithItsMessages) {
+  for (const char* page : {"FuncLegacy", "FuncRtd", "FuncCustom", "FuncKobetsuChikuseki",
+                           "FuncKobetsuSokuho"}) {
+    ASSERT_EQ(run({"settings", "set", std::string("FUNCTION.") + page, "0"}).status, 0) << page;
+  }
+  const std::string before = ReadAll(ini());
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"AUTODATE.KijunHH", "99"}, "AUTODATE.KijunHH: 週の切替時刻が正しくありません。"},
+      {{"AUTODATE.KijunNN", "60"}, "AUTODATE.KijunNN: 週の切替時刻が正しくありません。"},
+      {{"AUTODATE.KijunYobi", "8"}, "AUTODATE.KijunYobi: 週の切替基準曜日が正しくありません。"},
+      {{"FUNCTION.FuncSet", "0"}, "FUNCTION.FuncSet: 全てのページを非表示とすることはできません"},
+      {{"FOLDER.OutDir3", home.path()}, "FOLDER.OutDir3: プログラム本体のあるフォルダは指定できません"},
+      {{"FOLDER.OutDir0", home.file("Temp")}, "FOLDER.OutDir0: ふさわしくないディレクトリ"},
+      {{"TIMER.NamingPattern", "2"}, "TIMER.NamingPattern: 選択肢にない値です"},
+  };
+  for (const Case& c : cases) {
+    CliRun refused = run({"settings", "set", c.args[0], c.args[1]});
+    EXPECT_EQ(refused.status, 2) << c.args[0];
+    EXPECT_NE(refused.err.find(c.message), std::string::npos) << refused.err;
+  }
+  EXPECT_EQ(ReadAll(ini()), before);
+  EXPECT_EQ(run({"settings", "set", "AUTODATE.KijunHH", "23"}).status, 0);
+}
+
+TEST_F(SettingsCliTest, ALoadedValueThatBreaksARuleIsNamedAndTakesItsDefault) {
+  WriteAll(ini(), "[FOLDER]\r\nOutDir5=" + home.path() + "\r\n[AUTODATE]\r\nKijunHH=99\r\n");
+  CliRun shown = run({"settings", "show"});
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  EXPECT_NE(shown.err.find("FOLDER.OutDir5=" + home.path()), std::string::npos) << shown.err;
+  EXPECT_NE(shown.err.find("AUTODATE.KijunHH=99"), std::string::npos) << shown.err;
+  EXPECT_NE(shown.out.find("\nFOLDER.OutDir5=\n"), std::string::npos);
+  EXPECT_NE(shown.out.find("\nAUTODATE.KijunHH=18\n"), std::string::npos);
+}
+
 TEST_F(SettingsCliTest, ABrokenFileIsReportedAndNeverOverwritten) {
   const std::string broken = "[LEGACY]\r\nLegDenmaType=300\r\n[CUSTOM]\r\nFormSheetWidth=900\r\n";
   WriteAll(ini(), broken);

@@ -143,13 +143,13 @@ void FillEveryField(TConfig& c) {
   c.FuncRtd = false;
   c.FuncCustom = false;
   c.FuncKobetsuChikuseki = false;
-  c.FuncKobetsuSokuho = false;
+  c.FuncKobetsuSokuho = true;  // one page at least stays shown
   c.FirstPage = -3;
   for (int kind = 1; kind <= 13; ++kind) c.FromTime[kind] = "202401" + std::to_string(10 + kind) + "120000";
   c.LegLzhOut = false;
   c.LegDenmaType = 1;
-  c.LegSeisekiType = 255;
-  c.LegChihoType = 2;
+  c.LegSeisekiType = 1;
+  c.LegChihoType = 1;
   c.LegChihoFromTime = "20230405060708";
   c.LegChihoHuseigoYokusei = true;
   c.LegKyuKyu = true;
@@ -164,7 +164,7 @@ void FillEveryField(TConfig& c) {
     c.LegSetCheck[set] = "101010101010101" + std::to_string(set);
   }
   c.KijunYobi = 7;
-  c.KijunHH = 65535;
+  c.KijunHH = 23;
   c.KijunNN = 45;
   c.CustomLatestFromTime = "20240101000000";
   c.FormSheetTop = -100;
@@ -185,15 +185,15 @@ void ExpectEveryField(const TConfig& c) {
   EXPECT_FALSE(c.FuncRtd);
   EXPECT_FALSE(c.FuncCustom);
   EXPECT_FALSE(c.FuncKobetsuChikuseki);
-  EXPECT_FALSE(c.FuncKobetsuSokuho);
+  EXPECT_TRUE(c.FuncKobetsuSokuho);
   EXPECT_EQ(c.FirstPage, -3);
   for (int kind = 1; kind <= 13; ++kind) {
     EXPECT_EQ(c.FromTime[kind], "202401" + std::to_string(10 + kind) + "120000");
   }
   EXPECT_FALSE(c.LegLzhOut);
   EXPECT_EQ(c.LegDenmaType, 1);
-  EXPECT_EQ(c.LegSeisekiType, 255);
-  EXPECT_EQ(c.LegChihoType, 2);
+  EXPECT_EQ(c.LegSeisekiType, 1);
+  EXPECT_EQ(c.LegChihoType, 1);
   EXPECT_EQ(c.LegChihoFromTime, "20230405060708");
   EXPECT_TRUE(c.LegChihoHuseigoYokusei);
   EXPECT_TRUE(c.LegKyuKyu);
@@ -210,7 +210,7 @@ void ExpectEveryField(const TConfig& c) {
     EXPECT_EQ(c.LegSetCheck[set], "101010101010101" + std::to_string(set));
   }
   EXPECT_EQ(c.KijunYobi, 7);
-  EXPECT_EQ(c.KijunHH, 65535);
+  EXPECT_EQ(c.KijunHH, 23);
   EXPECT_EQ(c.KijunNN, 45);
   EXPECT_EQ(c.CustomLatestFromTime, "20240101000000");
   EXPECT_EQ(c.FormSheetTop, -100);

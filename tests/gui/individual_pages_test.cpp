@@ -188,7 +188,7 @@ TEST_F(IndividualPagesTest, RealtimeStartSendsTheKeyOfTheChosenCourseAndRace) {
   Child<QComboBox>(*window, "comboRNO")->setCurrentIndex(10);  // 11
   Child<QPushButton>(*window, "btnStart")->click();
 
-  EXPECT_EQ(window->Core().Request.Key, "202301050511");
+  EXPECT_EQ(window->Core().Context().LastRequest().Key, "202301050511");
   EXPECT_EQ(ReadAll(store.Out("S_0B30_O1_202301050511.txt")), o1);
   Lines log = LogLines(*window);
   ASSERT_GE(log.size(), 8u);

@@ -2,7 +2,7 @@
 // "FTP=ON", the menu actions, the run log and closing.
 
 #include "app/app_core.h"
-#include "app/run_kinds.h"
+#include "app/run_kind_table.h"
 #include "dialog_test_helpers.h"
 #include "gui/memo_log_pane.h"
 #include "jvlink/emulator_settings.h"
@@ -187,23 +187,27 @@ TEST_F(MainWindowTest, AutoRunsThePresetOnTheRaceDayAndClosesOnlyOnSuccess) {
   } cases[] = {
       {"succeeds", 0, true, "  変換処理 : 0.000 sec", nullptr},
       {"fails", 9, false, "*** 正常に取得できませんでした", nullptr},
-      {"not built yet", std::nullopt, false, nullptr,
-       "《 旧仕様変換 》\r\n\r\nこの処理はこのバージョンでは使用できません。"},
+      {"not built yet", std::nullopt, false, nullptr, "この処理はこのバージョンでは使用できません。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host = RecordingHost();
-    auto window = Open({"AUTO", "1", "2"});
-    auto* pages = Child<QTabWidget>(*window, "pageMain");
     std::optional<LegacyPageInput> seen;
     int pageDuringRun = -1;
+    TfrmMain* opened = nullptr;
+    RunKindTable kinds;
     if (c.result) {
-      window->Core().RegisterRunKind(kRunLegacy, [&](const RunDates&) {
-        seen = window->Core().Inputs.legacy;
-        pageDuringRun = pages->currentIndex();
-        return *c.result;
-      });
+      kinds.push_back({kRunLegacy, "《 旧仕様変換 》", nullptr, RunPage::Legacy, nullptr,
+                       ExtraTimeLine::Convert, true, nullptr,
+                       [&](TAppCore& core, const RunOrder&) {
+                         seen = core.Inputs.legacy;
+                         pageDuringRun = Child<QTabWidget>(*opened, "pageMain")->currentIndex();
+                         return *c.result;
+                       }});
     }
+    auto window = Open({"AUTO", "1", "2"}, kinds);
+    opened = window.get();
+    auto* pages = Child<QTabWidget>(*window, "pageMain");
     ShowAndSettle(*window);
     if (c.closes) {
       EXPECT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
@@ -378,11 +382,11 @@ TEST_F(MainWindowTest, LogPaneCountsItsLinesForTheFiveHundredLineRule) {
   EXPECT_EQ(pane.lastLine(), "");
 
   auto window = Open();
-  TAppCore& core = window->Core();
-  for (int i = 0; i < TAppCore::kLogLineLimit; ++i) core.AddLog("line", 0, 0);
-  core.AddLog("501", 0, 0);
+  RunContext& context = window->Core().Context();
+  for (int i = 0; i < RunContext::kLogLineLimit; ++i) context.AddLog("line", 0, 0);
+  context.AddLog("501", 0, 0);
   EXPECT_EQ(LogLines(*window).size(), 501u) << "500 lines are kept";
-  core.AddLog("after", 0, 0);
+  context.AddLog("after", 0, 0);
   EXPECT_EQ(LogLines(*window), Lines{"after"}) << "more than 500 are cleared first";
 }
 

@@ -27,7 +27,7 @@ std::string Cell(QTableWidget* grid, int dataKind, int column) {
 class SetDialogTest : public ::testing::Test {
  protected:
   SetDialogTest() : sets(host, dir.path()) {
-    _Bank bank = EmptyBank();
+    Bank bank = EmptyBank();
     bank.SetTitle = "当日";
     bank.Specs[1].Taisho = true;
     bank.Specs[1].Option = 2;
@@ -119,7 +119,7 @@ TEST_F(SetDialogTest, ConfirmStoresThePanelIntoTheCopyOnly) {
   confirm->click();
   EXPECT_EQ(host.texts(HostMessage::Warn),
             std::vector<std::string>{"取得対象となるレコード種別が1つも選択されていません"});
-  EXPECT_FALSE(dialog.Bank().Specs[0].Taisho);
+  EXPECT_FALSE(dialog.EditedBank().Specs[0].Taisho);
 
   // Not a target, no record type: accepted.
   grid->setCurrentCell(1, 0);
@@ -129,7 +129,7 @@ TEST_F(SetDialogTest, ConfirmStoresThePanelIntoTheCopyOnly) {
   confirm->click();
   EXPECT_EQ(Cell(grid, 2, 3), "");
   EXPECT_EQ(Cell(grid, 2, 5), "");
-  EXPECT_FALSE(dialog.Bank().Specs[1].Taisho);
+  EXPECT_FALSE(dialog.EditedBank().Specs[1].Taisho);
 
   // TCVN stored with option 1 is confirmed with the forced option 2.
   grid->setCurrentCell(6, 0);
@@ -140,7 +140,7 @@ TEST_F(SetDialogTest, ConfirmStoresThePanelIntoTheCopyOnly) {
   EXPECT_EQ(Cell(grid, 7, 3), "○");
   EXPECT_EQ(Cell(grid, 7, 4), "今週");
   EXPECT_EQ(Cell(grid, 7, 5), "RA,SE");
-  EXPECT_EQ(dialog.Bank().Specs[6].Option, 2);
+  EXPECT_EQ(dialog.EditedBank().Specs[6].Option, 2);
 
   // Changes not confirmed are dropped when another row is shown.
   Box(dialog, 1)->setChecked(true);

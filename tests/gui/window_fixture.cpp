@@ -30,9 +30,10 @@ void MainWindowTest::WriteSettings(const std::vector<std::string>& lines) {
   WriteAll(store.programDir + "/ostravel.ini", JoinCrLf(lines));
 }
 
-std::unique_ptr<TfrmMain> MainWindowTest::Open(const std::vector<std::string>& args) {
+std::unique_ptr<TfrmMain> MainWindowTest::Open(const std::vector<std::string>& args,
+                                               const RunKindTable& runKinds) {
   auto window = std::make_unique<TfrmMain>(
-      MainWindowSetup{store.programDir, store.Emulator(), args}, prompter);
+      MainWindowSetup{store.programDir, store.Emulator(), args, runKinds}, prompter);
   window->Core().Session().SetPollInterval(std::chrono::milliseconds{0});
   return window;
 }

@@ -35,7 +35,8 @@ class MainWindowTest : public ::testing::Test {
   // Writes "ostravel.ini" (ASCII text, lines joined with CR LF).
   void WriteSettings(const std::vector<std::string>& lines);
   // The window, not shown yet; downloads do not wait between polls.
-  std::unique_ptr<TfrmMain> Open(const std::vector<std::string>& args = {});
+  std::unique_ptr<TfrmMain> Open(const std::vector<std::string>& args = {},
+                                 const RunKindTable& runKinds = BuiltRunKinds());
   // Shows the window and lets its first-shown work run.
   void ShowAndSettle(TfrmMain& window);
 

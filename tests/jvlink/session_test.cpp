@@ -312,9 +312,10 @@ TEST_F(SessionTest, CancelDuringTheDownloadWait) {
   EXPECT_FALSE(Exists(store.Out("RACE_RA.txt")));
   EXPECT_EQ(host.busyChanges.back(), false);
 
-  // The download stopped after one file; the next request fetches the other two.
+  // The download stopped after one file; the next run clears the flag and fetches the other two.
   host.onPump = nullptr;
   host.progress.clear();
+  link.ClearCancel();
   EXPECT_EQ(link.OpenStored(store.StoredRequest()), kRequestDone);
   EXPECT_EQ(host.progress.front(), std::make_pair(1, 2));
 }

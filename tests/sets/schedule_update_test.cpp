@@ -58,15 +58,15 @@ TEST_F(ScheduleUpdateTest, WritesThisYearsLinesSortedAndReloads) {
   WriteAll(core.Config().TempDir + "/stale.txt", "x");
   core.Cancel();  // pressed while idle: no effect on the update
 
-  EXPECT_EQ(UpdateSchedule(core, "20261120"), kResultOk);
+  EXPECT_EQ(core.UpdateSchedule("20261120"), kResultOk);
 
   EXPECT_EQ(ReadAll(SchedulePath()), JoinCrLf({sat05, sat05, sat09, sun06}));
   EXPECT_FALSE(std::filesystem::exists(core.Config().TempDir + "/stale.txt"));
   EXPECT_EQ(Log(), (Lines{"", "《 スケジュールの更新 》", "", "> 蓄積(YSCH) …… OK", "",
                           "*** 正常終了", "", kDashes, ""}));
   EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(core.RunKind, kRunSchedule);
-  EXPECT_EQ(core.Request.FromTime, "20261120000000");
+  EXPECT_EQ(core.Context().LastRequest().FromTime, "20261120000000");
+  EXPECT_EQ(events.raceDayListChanges, 1) << "the race-day lists follow the new schedule";
   EXPECT_EQ(host.statusTexts, (Lines{" ■■■ 処理中 ■■■", ""}));
   EXPECT_EQ(events.runningChanges, (std::vector<bool>{true, false}));
   EXPECT_FALSE(core.Running());
@@ -85,7 +85,7 @@ TEST_F(ScheduleUpdateTest, ARequestWithoutDataLeavesTheScheduleAndWarnsOrLogs) {
     core.Config().ControlPopup = quiet;
 
     // Nothing was published after the last race date asked for.
-    EXPECT_EQ(UpdateSchedule(core, "20261211"), kResultFailed);
+    EXPECT_EQ(core.UpdateSchedule("20261211"), kResultFailed);
 
     EXPECT_EQ(ReadAll(SchedulePath()), "kept\r\n");
     EXPECT_EQ(host.texts(HostMessage::Warn), quiet ? Lines{} : Lines{kFailed});
@@ -99,7 +99,7 @@ TEST_F(ScheduleUpdateTest, ARequestWithoutDataLeavesTheScheduleAndWarnsOrLogs) {
 TEST_F(ScheduleUpdateTest, NothingReceivedAfterTheDateIsAnErrorAndKeepsTheSchedule) {
   WriteAll(SchedulePath(), "kept\r\n");
   // Only the file of 10 December is selected, and its one day lies before the date.
-  EXPECT_EQ(UpdateSchedule(core, "20261205"), kResultFailed);
+  EXPECT_EQ(core.UpdateSchedule("20261205"), kResultFailed);
   EXPECT_EQ(ReadAll(SchedulePath()), "kept\r\n");
   EXPECT_EQ(host.texts(HostMessage::Error), Lines{kFailed});
   EXPECT_EQ(Log()[3], "> 蓄積(YSCH) …… OK");
@@ -108,10 +108,9 @@ TEST_F(ScheduleUpdateTest, NothingReceivedAfterTheDateIsAnErrorAndKeepsTheSchedu
 
 TEST_F(ScheduleUpdateTest, IsRefusedWhileARunIsActive) {
   int nested = -1;
-  core.RegisterRunKind(kRunSet, [&](const RunDates&) {
-    nested = UpdateSchedule(core, "20261120");
-    return kResultOk;
-  });
+  host.onPump = [&] {
+    if (nested == -1 && core.Running()) nested = core.UpdateSchedule("20261120");
+  };
   core.Inputs.set.selectedSet = 0;
   EXPECT_TRUE(core.StartRun(kRunByPage).Succeeded());
   EXPECT_EQ(nested, kResultFailed);

@@ -20,7 +20,7 @@ constexpr const char* kFrom = "20230101000000";
 class SetAcquisitionTest : public CoreTest {
  protected:
   SetAcquisitionTest() {
-    core.SetClock([] { return std::chrono::milliseconds{0}; });  // elapsed times read 0.000
+    core.Context().SetClock([] { return std::chrono::milliseconds{0}; });  // elapsed times read 0.000
     for (std::string& fromTime : core.Config().FromTime) fromTime = kFrom;
     store.AddStored("TOKU", "TKTO", "20230105", "20230106100000", {tk});
     store.AddStored("RACE", "RARA", "20230105", "20230106120000", {ra1, se1, hr});
@@ -30,9 +30,9 @@ class SetAcquisitionTest : public CoreTest {
 
   // Set 1 fetches these kinds (number, record ids) with option 1.
   void DefineSet(const std::vector<std::pair<int, Lines>>& targets) {
-    _Bank bank = EmptyBank();
+    Bank bank = EmptyBank();
     for (const auto& [kind, ids] : targets) {
-      _BankSpec& bankSpec = bank.Specs[static_cast<std::size_t>(kind - 1)];
+      BankSpec& bankSpec = bank.Specs[static_cast<std::size_t>(kind - 1)];
       bankSpec.Taisho = true;
       std::copy(ids.begin(), ids.end(), bankSpec.RecSpec.begin());
     }
@@ -85,8 +85,8 @@ TEST_F(SetAcquisitionTest, RaceOnlySetWritesItsRecordTypesAndAdvancesOnlyItsFrom
                           std::filesystem::directory_iterator()),
             2) << "no HR file, nothing of TOKU";
   EXPECT_EQ(SavedFromTimes(), FromTimes({{2, "20230107120000"}}));
-  EXPECT_EQ(core.Request.Option, 1);
-  EXPECT_TRUE(core.Request.UseRecFilter);
+  EXPECT_EQ(core.Context().LastRequest().Option, 1);
+  EXPECT_TRUE(core.Context().LastRequest().UseRecFilter);
 }
 
 TEST_F(SetAcquisitionTest, KindsWithoutDataAreNoFailureFirstOrLast) {
@@ -147,6 +147,22 @@ TEST_F(SetAcquisitionTest, CancelInsideOrBetweenRequestsStopsTheSet) {
     EXPECT_FALSE(Logged("> 蓄積(RACE)")) << c.name;
     EXPECT_EQ(SavedFromTimes(), c.fromTimes) << c.name;
   }
+}
+
+TEST_F(SetAcquisitionTest, ASinglePressAsARequestBeginsIsNotLost) {
+  DefineSet({{1, {"TK"}}, {2, {"RA"}}});
+  bool pressed = false;
+  host.onPump = [&] {
+    if (!pressed && host.mainPane.lastLine() == "> 蓄積(TOKU)") {
+      core.Cancel();
+      pressed = true;
+    }
+  };
+  EXPECT_EQ(RunSet1().result, kResultCancelled);
+  EXPECT_EQ(Lines(Log().begin(), Log().begin() + 4),
+            (Lines{"《 セット取得 》", "> 蓄積(TOKU)", "", "> キャンセルされました"}));
+  EXPECT_FALSE(Logged("> 蓄積(RACE)"));
+  EXPECT_EQ(SavedFromTimes(), FromTimes({}));
 }
 
 TEST_F(SetAcquisitionTest, RefusedFolderOrNoTargetMakesNoRequest) {

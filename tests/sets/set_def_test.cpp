@@ -41,7 +41,7 @@ class SetDefTest : public ::testing::Test {
 
 TEST_F(SetDefTest, SaveWritesThirteenBlocksThatLoadBackUnchanged) {
   TSetDef sets(host, dir.path());
-  _Bank race = EmptyBank();
+  Bank race = EmptyBank();
   race.SetTitle = "今週=レース";
   race.Specs[0].Taisho = true;
   race.Specs[0].RecSpec = Slots({"TK"});
@@ -49,7 +49,7 @@ TEST_F(SetDefTest, SaveWritesThirteenBlocksThatLoadBackUnchanged) {
   race.Specs[1].Option = 2;
   race.Specs[1].RecSpec = Slots({"RA", "SE", "", "H1"});
   sets.SetBank(0, race);
-  _Bank last = EmptyBank();
+  Bank last = EmptyBank();
   last.SetTitle = "十三";
   last.Specs[12].Option = 255;
   last.Specs[12].RecSpec = Slots({"", "TM"});
@@ -96,14 +96,14 @@ TEST_F(SetDefTest, LoadIsTolerantOfOrderForeignLinesQuotesAndLineEnds) {
   TSetDef& sets = Loaded();
   EXPECT_TRUE(host.messages.empty());
 
-  _Bank third = sets.GetBank(2);
+  Bank third = sets.GetBank(2);
   EXPECT_EQ(third.SetTitle, "A=B レース");
   // Field 2 names TOKU, which has one slot: only RA is kept, and the entry stays RACE.
   EXPECT_EQ(third.Specs[1].DataSpec, "RACE");
   EXPECT_TRUE(third.Specs[1].Taisho);
   EXPECT_EQ(third.Specs[1].RecSpec, Slots({"RA"}));
 
-  _Bank first = sets.GetBank(0);
+  Bank first = sets.GetBank(0);
   EXPECT_EQ(first.SetTitle, "最初") << "'setno' is not the key SetNo";
   EXPECT_TRUE(first.Specs[1].Taisho);
   EXPECT_EQ(first.Specs[1].Option, 2);
@@ -161,10 +161,10 @@ TEST_F(SetDefTest, MissingFileLeavesEveryEntryOffWithOption1) {
   TSetDef& sets = Loaded();
   EXPECT_TRUE(host.messages.empty());
   for (int index = 0; index < kSetCount; ++index) {
-    _Bank bank = sets.GetBank(index);
+    Bank bank = sets.GetBank(index);
     EXPECT_EQ(bank.SetTitle, "");
     EXPECT_EQ(bank.Specs[5].DataSpec, "YSCH");
-    for (const _BankSpec& bankSpec : bank.Specs) {
+    for (const BankSpec& bankSpec : bank.Specs) {
       EXPECT_FALSE(bankSpec.Taisho);
       EXPECT_EQ(bankSpec.Option, 1);
       EXPECT_EQ(bankSpec.RecSpec, Slots({}));
@@ -176,7 +176,7 @@ TEST_F(SetDefTest, MissingFileLeavesEveryEntryOffWithOption1) {
 TEST_F(SetDefTest, SaveFailuresReportAndKeepThePreviousFile) {
   WriteFile("SetNo=1\r\nSetTitle=前\r\n");
   TSetDef& sets = Loaded();
-  _Bank bank = sets.GetBank(0);
+  Bank bank = sets.GetBank(0);
   bank.SetTitle = "絵文字😀";  // not representable in code page 932
   sets.SetBank(0, bank);
   EXPECT_FALSE(sets.Save());
@@ -230,7 +230,7 @@ TEST_F(SetDefTest, TheShippedDefaultLoadsCleanAndIsInSavedForm) {
   InstallDefaultSetDef(dir.path(), kSuppliedSetDefDefault);
   TSetDef& sets = Loaded();
   EXPECT_TRUE(host.messages.empty());
-  _Bank week = sets.GetBank(0);
+  Bank week = sets.GetBank(0);
   EXPECT_FALSE(week.SetTitle.empty());
   EXPECT_TRUE(week.Specs[1].Taisho);
   EXPECT_EQ(week.Specs[1].Option, 2);

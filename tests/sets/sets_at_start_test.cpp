@@ -30,7 +30,7 @@ TEST(SetsAtStartTest, DefaultSetsNoticeRaceDayListsAndSavingOnClose) {
     EXPECT_EQ(core.Inputs.legacy.raceDayCount, 0);
     EXPECT_EQ(events.raceDayListChanges, 0);
 
-    _Bank bank = core.Sets().GetBank(3);
+    Bank bank = core.Sets().GetBank(3);
     bank.SetTitle = "四番";
     core.Sets().SetBank(3, bank);
     EXPECT_TRUE(core.Close());

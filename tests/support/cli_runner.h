@@ -6,6 +6,7 @@
 
 struct CliRun {
   int status = -1;  // exit status, -1 when the program did not exit normally
+  int signal = 0;   // the signal that ended it, 0 when it exited
   std::string out;
   std::string err;
 };
@@ -14,3 +15,9 @@ struct CliRun {
 // through files in `scratchDir`. Standard input is not a terminal.
 CliRun RunCli(const std::string& program, const std::vector<std::string>& args,
               const std::string& scratchDir);
+
+// Runs the program as RunCli does and, once its standard output holds `marker`, sends it each of
+// `signals` in turn.
+CliRun RunCliInterrupted(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& scratchDir, const std::string& marker,
+                         const std::vector<int>& signals);

@@ -2,7 +2,8 @@
 
 #include <chrono>
 
-CoreTest::CoreTest() : core(host, store.programDir, store.Emulator()) {
+CoreTest::CoreTest(const RunKindTable& runKinds)
+    : core(host, store.programDir, store.Emulator(), runKinds) {
   core.SetEvents(events);
   EXPECT_TRUE(core.Start());
   core.Session().SetPollInterval(std::chrono::milliseconds{0});

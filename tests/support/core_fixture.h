@@ -28,7 +28,7 @@ struct RecordingEvents : MainWindowEvents {
 
 class CoreTest : public ::testing::Test {
  protected:
-  CoreTest();
+  explicit CoreTest(const RunKindTable& runKinds = BuiltRunKinds());
 
   const std::vector<std::string>& Log() const { return host.mainPane.lines(); }
   // Forgets what start-up showed and logged.

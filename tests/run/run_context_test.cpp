@@ -1,4 +1,4 @@
-// The log writers, the folder check and the two request steps, through the emulator.
+// The run context: log writers, the folder check and the two request steps, through the emulator.
 
 #include "support/core_fixture.h"
 #include "support/temp_dir.h"
@@ -12,9 +12,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-using RequestStepTest = CoreTest;
+using RunContextTest = CoreTest;
 
-TEST_F(RequestStepTest, AddLogClearsAPaneHoldingMoreThan500Lines) {
+TEST_F(RunContextTest, AddLogClearsAPaneHoldingMoreThan500Lines) {
   struct Case {
     int held;
     Lines expectedTail;
@@ -28,7 +28,7 @@ TEST_F(RequestStepTest, AddLogClearsAPaneHoldingMoreThan500Lines) {
     for (int i = 0; i < c.held; ++i) host.mainPane.appendLine("old");
     int pumps = host.pumpCount;
 
-    core.AddLog("x", 1, 1);
+    core.Context().AddLog("x", 1, 1);
     EXPECT_EQ(host.mainPane.lineCount(), c.expectedCount) << c.held;
     Lines tail(Log().end() - 3, Log().end());
     EXPECT_EQ(tail, c.expectedTail);
@@ -36,45 +36,45 @@ TEST_F(RequestStepTest, AddLogClearsAPaneHoldingMoreThan500Lines) {
   }
 }
 
-TEST_F(RequestStepTest, AppendLogExtendsTheLastLine) {
-  core.AddLog("> 蓄積(RACE)", 0, 0);
-  core.AppendLog("…… OK");
+TEST_F(RunContextTest, AppendLogExtendsTheLastLine) {
+  core.Context().AddLog("> 蓄積(RACE)", 0, 0);
+  core.Context().AppendLog("…… OK");
   EXPECT_EQ(Log(), Lines{"> 蓄積(RACE) …… OK"});
   EXPECT_EQ(host.pumpCount, 2);
 }
 
-TEST_F(RequestStepTest, EnsureOutDirAsksAndCreatesTheMissingFolder) {
+TEST_F(RunContextTest, EnsureOutDirAsksAndCreatesTheMissingFolder) {
   const std::string missing = store.root.file("a/b/c");
   const std::string question = "出力用に指定された以下のフォルダが存在しません。\r\n\r\n" + missing +
                                "\r\n\r\n\r\n新しく作成しますか？";
   core.Config().OutDir[18] = missing;
 
-  EXPECT_EQ(core.EnsureOutDir(18), kResultCancelled);
+  EXPECT_EQ(core.Context().EnsureOutDir(18), kResultCancelled);
   EXPECT_EQ(host.texts(HostMessage::Ask), Lines{question});
   EXPECT_FALSE(fs::exists(missing));
 
   host.answers.push_back(Answer::Yes);
-  EXPECT_EQ(core.EnsureOutDir(18), kResultOk);
+  EXPECT_EQ(core.Context().EnsureOutDir(18), kResultOk);
   EXPECT_TRUE(fs::is_directory(missing));
 
-  EXPECT_EQ(core.EnsureOutDir(18), kResultOk);
+  EXPECT_EQ(core.Context().EnsureOutDir(18), kResultOk);
   EXPECT_EQ(host.texts(HostMessage::Ask).size(), 2u) << "an existing folder is not asked about";
 
   // An empty slot falls back to the representative folder, which exists.
-  EXPECT_EQ(core.EnsureOutDir(19), kResultOk);
+  EXPECT_EQ(core.Context().EnsureOutDir(19), kResultOk);
 }
 
-TEST_F(RequestStepTest, EnsureOutDirReportsAFolderThatCannotBeCreated) {
+TEST_F(RunContextTest, EnsureOutDirReportsAFolderThatCannotBeCreated) {
   WriteAll(store.root.file("file"), "x");
   core.Config().OutDir[18] = store.root.file("file/sub");
   host.answers.push_back(Answer::Yes);
 
-  EXPECT_EQ(core.EnsureOutDir(18), kResultFailed);
+  EXPECT_EQ(core.Context().EnsureOutDir(18), kResultFailed);
   EXPECT_EQ(host.texts(HostMessage::Error),
             Lines{"フォルダを作成できませんでした。\r\n\r\n" + store.root.file("file/sub")});
 }
 
-TEST_F(RequestStepTest, StoredRequestLogsEachOutcome) {
+TEST_F(RunContextTest, StoredRequestLogsEachOutcome) {
   const std::string ra = Record("RA", "20230105", "a");
   struct Case {
     const char* name;
@@ -100,15 +100,14 @@ TEST_F(RequestStepTest, StoredRequestLogsEachOutcome) {
     other.Start();
     other.Session().SetPollInterval(std::chrono::milliseconds{0});
     quiet.mainPane.clear();
-    other.Request = fresh.StoredRequest();
 
-    EXPECT_EQ(other.RunStoredRequest(), c.result) << c.name;
+    EXPECT_EQ(other.Context().Stored(fresh.StoredRequest()), c.result) << c.name;
     EXPECT_EQ(quiet.mainPane.lines(), c.log) << c.name;
-    EXPECT_EQ(other.OkCount, c.result == kResultOk ? 1 : 0) << c.name;
+    EXPECT_EQ(other.Figures().OkCount, c.result == kResultOk ? 1 : 0) << c.name;
   }
 }
 
-TEST_F(RequestStepTest, CancelDuringTheDownloadWait) {
+TEST_F(RunContextTest, CancelDuringTheDownloadWait) {
   for (const char* stamp : {"20230106120000", "20230107120000"}) {
     store.AddStored("RACE", "RARA", "20230105", stamp, {Record("RA", "20230105", "a")});
   }
@@ -116,14 +115,13 @@ TEST_F(RequestStepTest, CancelDuringTheDownloadWait) {
   host.onPump = [this] {
     if (host.mainPane.lineCount() == 1) core.Cancel();
   };
-  core.Request = store.StoredRequest();
 
-  EXPECT_EQ(core.RunStoredRequest(), kResultCancelled);
+  EXPECT_EQ(core.Context().Stored(store.StoredRequest()), kResultCancelled);
   EXPECT_EQ(Log(), (Lines{"> 蓄積(RACE)", "", "> キャンセルされました"}));
   EXPECT_FALSE(fs::exists(store.Out("RACE_RA.txt")));
 }
 
-TEST_F(RequestStepTest, RealtimeRequestLogsKindKeyAndOutcome) {
+TEST_F(RunContextTest, RealtimeRequestLogsKindKeyAndOutcome) {
   store.AddRealtime("0B12", "20230105", {Record("RA", "20230105", "a")});
   struct Case {
     const char* key;
@@ -139,13 +137,13 @@ TEST_F(RequestStepTest, RealtimeRequestLogsKindKeyAndOutcome) {
   };
   for (const Case& c : cases) {
     host.mainPane.clear();
-    core.Request = JVLINK_PARA{};
-    core.Request.DataSpec = "0B12";
-    core.Request.Key = c.key;
-    core.Request.OutDir = store.outDir;
-    core.Request.NameParts = {"DS", "RS", "", "", ""};
+    JVLINK_PARA request;
+    request.DataSpec = "0B12";
+    request.Key = c.key;
+    request.OutDir = store.outDir;
+    request.NameParts = {"DS", "RS", "", "", ""};
 
-    EXPECT_EQ(core.RunRealtimeRequest(), c.result) << c.key;
+    EXPECT_EQ(core.Context().Realtime(request), c.result) << c.key;
     EXPECT_EQ(Log(), c.log) << c.key;
   }
   EXPECT_EQ(ReadAll(store.Out("S_0B12_RA.txt")), Record("RA", "20230105", "a"));

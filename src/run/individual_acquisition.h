@@ -4,10 +4,27 @@
 // work folder into slot 19).
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
-class TAppCore;
+class RunContext;
+
+// One stored-data request: the dataspec, JVOpen's from-time "yyyymmddhhnnss" and option 1 to 4.
+struct StoredOrder {
+  std::string dataSpec;
+  std::string fromTime;
+  int option = 0;
+};
+
+// One real-time request: the dataspec, the date "yyyymmdd" and, for the kinds keyed by race,
+// the course code 1 to 10 and the race number 1 to 12 (0 for the day-level kinds).
+struct RealtimeOrder {
+  std::string dataSpec;
+  std::string date;
+  int course = 0;
+  int race = 0;
+};
 
 // Items of the pages' radio groups and combo boxes; a data kind item's first four characters
 // are its dataspec.
@@ -32,8 +49,8 @@ int DataSpecIndex(const std::array<std::string_view, N>& items, std::string_view
   return -1;
 }
 
-// The work of run kinds 5 and 6, from the core's page inputs: 0, 5, 6 or 9.
-int RunIndividualStored(TAppCore& core);
-int RunIndividualRealtime(TAppCore& core);
-
-void RegisterIndividualAcquisition(TAppCore& core);
+// The work of run kinds 5 and 6: 0, 5, 6 or 9. `dateRefused` runs when the from-time's date is
+// not a date or the user declined a date more than 31 days back (the window focuses the year).
+int RunIndividualStored(RunContext& context, const StoredOrder& order,
+                        const std::function<void()>& dateRefused = {});
+int RunIndividualRealtime(RunContext& context, const RealtimeOrder& order);

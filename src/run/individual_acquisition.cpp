@@ -1,7 +1,9 @@
-#include "app/individual_acquisition.h"
+#include "run/individual_acquisition.h"
 
-#include "app/app_core.h"
 #include "config/folder_helpers.h"
+#include "run/run_context.h"
+#include "util/date_text.h"
+#include "util/fixed_width.h"
 #include "util/host.h"
 #include "util/integer_text.h"
 #include "util/local_time.h"
@@ -61,34 +63,10 @@ constexpr const char* kLongAgoQuestion =
     "31日以上前の日付が指定されました。\r\n\r\nデータ種別によってはDLするデータ量が多くなる\r\n"
     "可能性があります。\r\nよろしいですか？";
 
-std::string DataSpecOf(std::string_view item) { return std::string(item.substr(0, 4)); }
-
-// The page's date, or nullopt when the three edits give no calendar date.
-std::optional<std::chrono::year_month_day> PageDate(const StoredPageInput& page) {
-  std::optional<int> year = ParseInteger(page.year);
-  std::optional<int> month = ParseInteger(page.month);
-  std::optional<int> day = ParseInteger(page.day);
-  if (!year || !month || !day) return std::nullopt;
-  if (*year < 1 || *year > 9999 || *month < 1 || *month > 12 || *day < 1 || *day > 31) {
-    return std::nullopt;
-  }
-  std::chrono::year_month_day date{std::chrono::year{*year},
-                                   std::chrono::month{static_cast<unsigned>(*month)},
-                                   std::chrono::day{static_cast<unsigned>(*day)}};
-  if (!date.ok()) return std::nullopt;
-  return date;
-}
-
-int RefuseStoredDate(TAppCore& core) {
-  core.Events().focusRequested(InputFocus::StoredYear);
-  return kResultFailed;
-}
-
 // What both pages put into the request besides their own fields.
-void FillCommonRequest(TAppCore& core, const std::string& dataSpec, const std::string& outDir) {
-  const TConfig& config = core.Config();
-  JVLINK_PARA& request = core.Request;
-  request = JVLINK_PARA{};
+JVLINK_PARA CommonRequest(const TConfig& config, const std::string& dataSpec,
+                          const std::string& outDir) {
+  JVLINK_PARA request;
   request.DataSpec = dataSpec;
   request.UseRecFilter = false;
   request.DateFrom = "00000000";
@@ -96,6 +74,12 @@ void FillCommonRequest(TAppCore& core, const std::string& dataSpec, const std::s
   request.StopAfterDateTo = config.IgnoreShuseiData;
   request.OutDir = outDir;
   request.NamingPattern = config.NamingPattern;
+  return request;
+}
+
+int RefuseDate(const std::function<void()>& dateRefused) {
+  if (dateRefused) dateRefused();
+  return kResultFailed;
 }
 
 }  // namespace
@@ -134,78 +118,63 @@ bool IsDayLevelRealtimeKind(int index) {
   }
 }
 
-int RunIndividualStored(TAppCore& core) {
-  if (core.EnsureOutDir(kStoredSlot) != kResultOk) return kResultFailed;
-  const StoredPageInput& page = core.Inputs.stored;
-  Host& host = core.GetHost();
+int RunIndividualStored(RunContext& context, const StoredOrder& order,
+                        const std::function<void()>& dateRefused) {
+  if (context.EnsureOutDir(kStoredSlot) != kResultOk) return kResultFailed;
+  Host& host = context.host();
 
-  std::optional<std::chrono::year_month_day> date = PageDate(page);
-  if (!date) {
+  std::optional<std::chrono::year_month_day> date = ParseDate8(CutField(order.fromTime, 1, 8));
+  if (!date || date->year() < std::chrono::year{1}) {
     host.warn("日付が不正です");
-    return RefuseStoredDate(core);
+    return RefuseDate(dateRefused);
   }
   std::chrono::sys_days today{LocalToday()};
   if (today - std::chrono::sys_days{*date} > kLongAgo &&
       host.ask(kLongAgoQuestion) != Answer::Yes) {
-    return RefuseStoredDate(core);
+    return RefuseDate(dateRefused);
   }
 
-  std::string dataSpec = DataSpecOf(kIndividualStoredKinds.at(page.dataSpecIndex));
-  int option = page.optionIndex + 1;
-  if (!OptionAllowed(dataSpec, option)) {
-    host.warn("パラメタ整合性エラー\r\n\r\nデータ種別「" + dataSpec + "」にオプション「" +
-              std::to_string(option) + "」は指定できません");
+  if (!OptionAllowed(order.dataSpec, order.option)) {
+    host.warn("パラメタ整合性エラー\r\n\r\nデータ種別「" + order.dataSpec + "」にオプション「" +
+              std::to_string(order.option) + "」は指定できません");
     return kResultFailed;
   }
 
-  FillCommonRequest(core, dataSpec, core.Config().GetOutDir(kStoredSlot));
-  JVLINK_PARA& request = core.Request;
-  request.FromTime = page.year + page.month + page.day + page.hour + page.minute + page.second;
-  request.Option = option;
+  JVLINK_PARA request =
+      CommonRequest(context.config(), order.dataSpec, context.config().GetOutDir(kStoredSlot));
+  request.FromTime = order.fromTime;
+  request.Option = order.option;
   request.NameParts = {"DS", "RS", "OP", "FT", ""};
 
-  core.AddLog("> ダウンロード", 1, 1);
-  return core.RunStoredRequest();
+  context.AddLog("> ダウンロード", 1, 1);
+  return context.Stored(request);
 }
 
-int RunIndividualRealtime(TAppCore& core) {
-  if (core.EnsureOutDir(kRealtimeSlot) != kResultOk) return kResultFailed;
-  const RealtimePageInput& page = core.Inputs.realtime;
-  const TConfig& config = core.Config();
+int RunIndividualRealtime(RunContext& context, const RealtimeOrder& order) {
+  if (context.EnsureOutDir(kRealtimeSlot) != kResultOk) return kResultFailed;
+  const TConfig& config = context.config();
 
-  FillCommonRequest(core, DataSpecOf(kIndividualRealtimeKinds.at(page.dataSpecIndex)),
-                    config.TempDir);
-  JVLINK_PARA& request = core.Request;
-  std::string date = page.year + page.month + page.day;
-  request.Key = date;
-  if (!IsDayLevelRealtimeKind(page.dataSpecIndex)) {
-    request.RtJyo = DecimalMinDigits(page.courseIndex + 1, 2);
-    request.RtRace = DecimalMinDigits(page.raceIndex + 1, 2);
+  JVLINK_PARA request = CommonRequest(config, order.dataSpec, config.TempDir);
+  request.Key = order.date;
+  if (order.course > 0) {
+    request.RtJyo = DecimalMinDigits(order.course, 2);
+    request.RtRace = DecimalMinDigits(order.race, 2);
     request.Key += request.RtJyo + request.RtRace;
   }
   request.NameParts = {"DS", "RS", "KEY", "", ""};
-  request.RtDate = date;
+  request.RtDate = order.date;
 
   // What an earlier request left in the work folder must not be copied with this one's files.
-  ClearFolder(core.GetHost(), config.TempDir);
-  core.AddLog("> ダウンロード", 1, 1);
-  int result = core.RunRealtimeRequest();
+  ClearFolder(context.host(), config.TempDir);
+  context.AddLog("> ダウンロード", 1, 1);
+  int result = context.Realtime(request);
   if (result != kResultOk) return result;
 
   const std::string target = config.GetOutDir(kRealtimeSlot);
   int failed = 0;
   if (CopyFolderFiles(config.TempDir, target, &failed) < 0 || failed > 0) {
-    core.AddLog("> ファイルコピーエラー （" + target + "）", 1, 0);
+    context.AddLog("> ファイルコピーエラー （" + target + "）", 1, 0);
     return kResultFailed;
   }
   return kResultOk;
-}
-
-void RegisterIndividualAcquisition(TAppCore& core) {
-  core.RegisterRunKind(kRunIndividualStored, [&core](const RunDates&) {
-    return RunIndividualStored(core);
-  });
-  core.RegisterRunKind(kRunIndividualRealtime, [&core](const RunDates&) {
-    return RunIndividualRealtime(core);
-  });
 }
