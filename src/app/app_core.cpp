@@ -2,6 +2,7 @@
 
 #include "config/folder_helpers.h"
 #include "legacy/lzh_packer.h"
+#include "legacy/tlegacy.h"
 #include "sets/race_day_lists.h"
 #include "sets/schedule.h"
 #include "sets/schedule_update.h"
@@ -31,6 +32,7 @@ TAppCore::TAppCore(Host& host, const std::string& appDir, std::unique_ptr<JvLink
       config_(host, appDir),
       session_(std::make_unique<TJVLinkSession>(std::move(link), host)),
       context_(std::make_unique<RunContext>(host, config_, *session_)),
+      legacy_(std::make_unique<TLegacy>(*context_)),
       runKinds_(runKinds),
       events_(&NoEvents()),
       archiverAvailable_(LzhPackerAvailable) {}

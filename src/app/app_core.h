@@ -22,6 +22,7 @@
 
 class Host;
 class JvLink;
+class TLegacy;
 class TSchedule;
 class TSetDef;
 
@@ -67,6 +68,11 @@ class TAppCore {
   // A run whose order the caller built (a menu action with a date range, a command of the
   // command line): the same as StartRun without the page's input check.
   RunOutcome StartOrder(std::uint8_t kind, RunOrder order);
+  // One step of a run kind's work on its own (the command line's `legacy convert`): the
+  // driver's checks (no other run, the representative folder, the archiver when `needsArchiver`
+  // and LZH packing is on), busy state and cancel flag around `work`, without the headline and
+  // the outcome lines.
+  RunOutcome StartStep(bool needsArchiver, const std::function<int()>& work);
   bool Running() const { return context_->Running(); }
   // The schedule update in its own busy state: refused with the driver's warning while a run is
   // active; the race-day lists refilled when it succeeded. 0 or 9.
@@ -97,6 +103,8 @@ class TAppCore {
   const std::string& LinkStatus() const { return linkStatus_; }
 
   RunContext& Context() { return *context_; }
+  // The legacy converter, for the program's life.
+  TLegacy& Legacy() { return *legacy_; }
   const RunFigures& Figures() const { return context_->Figures(); }
   // Whether LZH archives can be written (tests make a build without the packer).
   void SetArchiverCheck(std::function<bool()> available) {
@@ -110,6 +118,10 @@ class TAppCore {
   RunOutcome Drive(std::uint8_t kind, std::optional<RunOrder> order);
   bool RefusedBeforeRun(std::uint8_t kind, const RunKindRow* row, bool checkPage);
   bool RefusedWhileRunning();
+  bool RefusedWithoutOutDir();
+  bool RefusedWithoutArchiver(bool needsArchiver);
+  // `work` in the busy state; an unexpected error is reported and gives 9.
+  int RunBusy(const std::function<int()>& work);
   void EnterBusy();
   void LeaveBusy();
   int DoWork(const RunKindRow* row, bool byStartButton, const RunOrder& order);
@@ -119,6 +131,7 @@ class TAppCore {
   TConfig config_;
   std::unique_ptr<TJVLinkSession> session_;
   std::unique_ptr<RunContext> context_;
+  std::unique_ptr<TLegacy> legacy_;
   std::unique_ptr<TSetDef> sets_;
   std::unique_ptr<TSchedule> schedule_;
   RunKindTable runKinds_;

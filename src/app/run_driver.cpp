@@ -31,26 +31,38 @@ RunOutcome TAppCore::Drive(std::uint8_t kind, std::optional<RunOrder> order) {
   const RunKindRow* row = FindRunKind(runKinds_, kind, Inputs);
   if (RefusedBeforeRun(kind, row, !order)) return RunOutcome::Refused();
 
+  int result = RunBusy([&] {
+    if (!order && row && row->orderFromInputs) order = row->orderFromInputs(*this);
+    int workResult = DoWork(row, kind == kRunByPage, order.value_or(RunOrder{}));
+    LogOutcome(row, workResult);
+    return workResult;
+  });
+  if (result == kResultOk && CloseOnSuccess) events_->closeRequested();
+  return RunOutcome::Ran(result);
+}
+
+RunOutcome TAppCore::StartStep(bool needsArchiver, const std::function<int()>& work) {
+  if (RefusedWhileRunning() || RefusedWithoutOutDir() || RefusedWithoutArchiver(needsArchiver)) {
+    return RunOutcome::Refused();
+  }
+  return RunOutcome::Ran(RunBusy(work));
+}
+
+int TAppCore::RunBusy(const std::function<int()>& work) {
   EnterBusy();
   int result = kResultFailed;
   std::string unexpected;
   try {
-    if (!order && row && row->orderFromInputs) order = row->orderFromInputs(*this);
-    result = DoWork(row, kind == kRunByPage, order.value_or(RunOrder{}));
-    LogOutcome(row, result);
+    result = work();
   } catch (const std::exception& e) {
     unexpected = e.what();
   } catch (...) {
     unexpected = "不明なエラー";
   }
   LeaveBusy();
-
-  if (!unexpected.empty()) {
-    host_.error("予期しないエラーが発生しました。\r\n\r\n" + unexpected);
-    return RunOutcome::Ran(kResultFailed);
-  }
-  if (result == kResultOk && CloseOnSuccess) events_->closeRequested();
-  return RunOutcome::Ran(result);
+  if (unexpected.empty()) return result;
+  host_.error("予期しないエラーが発生しました。\r\n\r\n" + unexpected);
+  return kResultFailed;
 }
 
 bool TAppCore::RefusedWhileRunning() {
@@ -60,13 +72,21 @@ bool TAppCore::RefusedWhileRunning() {
   return true;
 }
 
+bool TAppCore::RefusedWithoutOutDir() {
+  if (!config_.OutDir[0].empty()) return false;
+  host_.warn("出力用【代表フォルダ】が指定されていません。\r\n\r\n"
+             "「オプション設定」で指定を行って下さい。");
+  return true;
+}
+
+bool TAppCore::RefusedWithoutArchiver(bool needsArchiver) {
+  if (!needsArchiver || !config_.LegLzhOut || archiverAvailable_()) return false;
+  host_.error(std::string(kArchiverMissingMessage));
+  return true;
+}
+
 bool TAppCore::RefusedBeforeRun(std::uint8_t kind, const RunKindRow* row, bool checkPage) {
-  if (RefusedWhileRunning()) return true;
-  if (config_.OutDir[0].empty()) {
-    host_.warn("出力用【代表フォルダ】が指定されていません。\r\n\r\n"
-               "「オプション設定」で指定を行って下さい。");
-    return true;
-  }
+  if (RefusedWhileRunning() || RefusedWithoutOutDir()) return true;
   if (checkPage) {
     std::string refusal = CheckRunInput(Inputs);
     if (!refusal.empty()) {
@@ -74,10 +94,7 @@ bool TAppCore::RefusedBeforeRun(std::uint8_t kind, const RunKindRow* row, bool c
       return true;
     }
   }
-  if (row && row->needsArchiver && config_.LegLzhOut && !archiverAvailable_()) {
-    host_.error(std::string(kArchiverMissingMessage));
-    return true;
-  }
+  if (RefusedWithoutArchiver(row && row->needsArchiver)) return true;
   bool timerPage = kind == kRunByPage && Inputs.activePage == RunPage::Timer;
   if (!row && !timerPage) {
     host_.warn("この処理はこのバージョンでは使用できません。");

@@ -182,11 +182,11 @@ int TLegacy::BuildRaceDates() {
 }
 
 int TLegacy::CountCourses(std::string_view date) {
-  std::array<bool, kCourseCodes> racing{};
+  std::array<bool, kCourseTableSlots> racing{};
   for (const KeyedList::Entry& entry : RaceList) {
     if (Cut(entry.line, kRaceDate) != date) continue;
     std::optional<int> course = ParseInteger(Cut(entry.key, kCourseOfRaceKey));
-    if (!course || *course < 0 || *course >= kCourseCodes) {
+    if (!course || *course < 0 || *course >= kCourseTableSlots) {
       LogOutOfTable("RA", entry.key, "競馬場コードが00～10ではありません");
       return -1;
     }

@@ -39,7 +39,7 @@ constexpr int kModeOldOld = 2;
 
 constexpr int kRaceDateSlots = 10;
 constexpr int kMaxCourseRecords = 256;
-constexpr int kCourseCodes = 11;  // 0 to 10
+constexpr int kCourseTableSlots = 11;  // course codes 0 to 10
 
 // One past run of a horse: its race and its runner record, under the key of the horse's
 // registration number and 99999999 minus the race date, so that a horse's runs stand together,
