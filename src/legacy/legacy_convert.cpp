@@ -7,6 +7,7 @@
 #include "util/result_codes.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -48,7 +49,30 @@ Step StepOf(TLegacy& legacy, const LegacyConvertOrder& order) {
   return {};
 }
 
+std::vector<int> FoldersOf(const LegacyConvertOrder& order) {
+  switch (order.kind) {
+    case LegacyConvertKind::Card: {
+      std::vector<int> slots;
+      if (order.mode & kModeOld) slots.push_back(kSlotCard);
+      if (order.mode & kModeOldOld) slots.push_back(kSlotOldOldCard);
+      return slots;
+    }
+    case LegacyConvertKind::FirstRun:
+      return {kSlotFirstRun};
+    case LegacyConvertKind::SpecialHorses:
+      return {kSlotSpecialHorses};
+  }
+  return {};
+}
+
 }  // namespace
+
+int EnsureLegacyConvertFolders(TLegacy& legacy, const LegacyConvertOrder& order) {
+  for (int slot : FoldersOf(order)) {
+    if (legacy.run().EnsureOutDir(slot) != kResultOk) return kResultFailed;
+  }
+  return kResultOk;
+}
 
 int RunLegacyConvert(TLegacy& legacy, const LegacyConvertOrder& order) {
   RunContext& run = legacy.run();

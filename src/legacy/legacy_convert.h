@@ -17,6 +17,10 @@ struct LegacyConvertOrder {
   int mode = kModeOld;  // race cards: kModeOld, kModeOldOld or both
 };
 
+// The output folders of the step (the run checks them before its downloads): 0, or 9 when one
+// is missing and was not created.
+int EnsureLegacyConvertFolders(TLegacy& legacy, const LegacyConvertOrder& order);
+
 // The step's result: 9 when the loader failed, else the converter's. Its time is added to the
 // run's ConvertTime.
 int RunLegacyConvert(TLegacy& legacy, const LegacyConvertOrder& order);
