@@ -31,11 +31,11 @@ std::string_view RaceOfRunner(const KeyedList::Entry& runner) {
 
 // "JracDen1.dat": every race of `date` in RaceList with its course record and the runners of
 // CardSeList in the slots of their horse numbers, up to the number of registered horses.
-int WriteCard(TLegacy& legacy, std::string_view date) {
+int WriteCard(TLegacy& legacy, std::string_view date, TempRecordFile& file) {
   static const LayoutField& horses = FindSlots(kCardLayout, "horses");
   if (legacy.CheckCourseRecordCount() != kResultOk) return kResultFailed;
-  TempRecordFile file(legacy, kCardFile);
   const KeyedList& runners = legacy.CardSeList;
+  file.Reserve(legacy.RaceList.size() * static_cast<std::size_t>(kCardLayout.length));
   std::size_t cursor = 0;
   std::string record;
   for (const KeyedList::Entry& race : legacy.RaceList) {
@@ -66,9 +66,11 @@ int WriteCard(TLegacy& legacy, std::string_view date) {
   return file.Close();
 }
 
-int PlaceOldOld(TLegacy& legacy, const std::string& date) {
-  if (WriteOldOldFile(legacy, kCardFile, kOldOldCardFile, kOldOldCardLayout) != kResultOk ||
-      WriteOldOldFile(legacy, kHorseFile, kOldOldHorseFile, kOldOldHorseLayout) != kResultOk) {
+// The old-old files from the bytes of the old race card and horses just written.
+int PlaceOldOld(TLegacy& legacy, const std::string& date, std::string_view card,
+                std::string_view horses) {
+  if (WriteOldOldFile(legacy, card, kOldOldCardFile, kOldOldCardLayout) != kResultOk ||
+      WriteOldOldFile(legacy, horses, kOldOldHorseFile, kOldOldHorseLayout) != kResultOk) {
     return kResultFailed;
   }
   if (legacy.run().config().LegLzhOut) {
@@ -125,15 +127,23 @@ int LoadCardSources(TLegacy& legacy, const std::string& date, int mode) {
 int ConvertCard(TLegacy& legacy, const std::string& date, int mode) {
   legacy.CardCount = 0;
   legacy.HorseCount = 0;
-  if (WriteCard(legacy, date) != kResultOk) return kResultFailed;
+  TempRecordFile card(legacy, kCardFile);
+  if (WriteCard(legacy, date, card) != kResultOk) return kResultFailed;
+  std::optional<TempRecordFile> dayHorses;
   if (WithHorses(legacy, mode)) {
     const std::string asOf = HorsesAsOf(date, legacy.CardCount);
-    if (asOf.empty() || WriteHorses(legacy, asOf, true) != kResultOk ||
-        SelectDayHorses(legacy, date) != kResultOk) {
+    if (asOf.empty()) return kResultFailed;
+    TempRecordFile horses(legacy, kHorseWorkFile);
+    dayHorses.emplace(legacy, kHorseFile);
+    if (WriteHorses(legacy, asOf, true, horses) != kResultOk ||
+        SelectDayHorses(legacy, date, horses.bytes(), *dayHorses) != kResultOk) {
       return kResultFailed;
     }
   }
-  if ((mode & kModeOldOld) && PlaceOldOld(legacy, date) != kResultOk) return kResultFailed;
+  if ((mode & kModeOldOld) && PlaceOldOld(legacy, date, card.bytes(), dayHorses->bytes()) !=
+                                  kResultOk) {
+    return kResultFailed;
+  }
   if ((mode & kModeOld) && PlaceOld(legacy, date) != kResultOk) return kResultFailed;
   return kResultOk;
 }

@@ -3,6 +3,7 @@
 #include "legacy/horse_layouts.h"
 #include "legacy/layout_rules.h"
 #include "legacy/legacy_dates.h"
+#include "legacy/record_file_cache.h"
 #include "legacy/record_keys.h"
 #include "legacy/temp_record_file.h"
 #include "legacy/tlegacy.h"
@@ -12,16 +13,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
 constexpr int kFullRuns = 5;
 constexpr int kShortRuns = 50;
-
-std::string_view HorseOfPastRun(const PastRun& run) {
-  return std::string_view(run.key).substr(0, kUmHorse.len);
-}
 
 }  // namespace
 
@@ -39,11 +35,13 @@ std::string HorsesAsOf(std::string_view date, int races) {
   return DaysBefore(date, races > 7 ? 1 : 2).value_or("");
 }
 
-int WriteHorses(TLegacy& legacy, const std::string& asOfDate, bool dayOnly) {
+int WriteHorses(TLegacy& legacy, const std::string& asOfDate, bool dayOnly,
+                TempRecordFile& file) {
   static const LayoutField& runs = FindSlots(kHorseLayout, "runs");
   static const LayoutField& shortRuns = FindSlots(kHorseLayout, "short runs");
-  TempRecordFile file(legacy, kHorseWorkFile);
   const std::vector<PastRun>& past = legacy.PastRunList;
+  file.Reserve((dayOnly ? legacy.DayHorseList.size() : legacy.UmList.size()) *
+               static_cast<std::size_t>(kHorseLayout.length));
   std::size_t cursor = 0;
   std::string record;
   for (const KeyedList::Entry& horse : legacy.UmList) {
@@ -52,8 +50,8 @@ int WriteHorses(TLegacy& legacy, const std::string& asOfDate, bool dayOnly) {
     sources[kRoleHorse] = horse.line;
     sources[kRoleAsOfDate] = asOfDate;
     FillRecord(record, kHorseLayout, sources);
-    while (cursor < past.size() && HorseOfPastRun(past[cursor]) < horse.key) ++cursor;
-    for (int n = 0; cursor < past.size() && HorseOfPastRun(past[cursor]) == horse.key;
+    while (cursor < past.size() && past[cursor].Horse() < horse.key) ++cursor;
+    for (int n = 0; cursor < past.size() && past[cursor].Horse() == horse.key;
          ++cursor, ++n) {
       LayoutSources run;
       run[kRoleRace] = past[cursor].race;
@@ -70,22 +68,22 @@ int WriteHorses(TLegacy& legacy, const std::string& asOfDate, bool dayOnly) {
   return file.Close();
 }
 
-int SelectDayHorses(TLegacy& legacy, std::string_view date) {
-  if (legacy.LoadWork(std::filesystem::path(kHorseWorkFile).stem().string(), kHorseWorkFile) !=
-      kResultOk) {
-    return legacy.HorseCount == 0 ? kResultNoData : kResultFailed;
-  }
-  const KeyedList& horses = legacy.WorkList;  // sorted, so by registration number
-  TempRecordFile file(legacy, kHorseFile);
+int SelectDayHorses(TLegacy& legacy, std::string_view date, std::string_view horses,
+                    TempRecordFile& file) {
+  std::vector<std::string_view> records = SplitRecordLines(horses);
+  if (records.empty()) return kResultNoData;
+  // Of several records of one horse, the first in sorted order.
+  std::sort(records.begin(), records.end());
+  file.Reserve(legacy.DayHorseList.size() * static_cast<std::size_t>(kHorseLayout.length));
   for (const KeyedList::Entry& runner : legacy.CardSeList) {
     if (Cut(runner.line, kRaceDate) != date) continue;
     std::string_view id = Cut(runner.line, kSeHorse);
-    auto found = std::lower_bound(horses.begin(), horses.end(), id,
-                                  [](const KeyedList::Entry& e, std::string_view key) {
-                                    return Cut(e.line, kOldHorse) < key;
+    auto found = std::lower_bound(records.begin(), records.end(), id,
+                                  [](std::string_view record, std::string_view key) {
+                                    return Cut(record, kOldHorse) < key;
                                   });
-    if (found == horses.end() || Cut(found->line, kOldHorse) != id) continue;
-    file.Write(found->line);
+    if (found == records.end() || Cut(*found, kOldHorse) != id) continue;
+    file.Write(*found);
     file.Write("\r\n");
   }
   return file.Close();
@@ -118,8 +116,10 @@ int ConvertFirstRunHorses(TLegacy& legacy, const std::string& date) {
   const int races = legacy.CountRaces(date);
   const std::string asOf = HorsesAsOf(date, races);
   if (asOf.empty()) return kResultFailed;
-  if (WriteHorses(legacy, asOf, true) != kResultOk) return kResultFailed;
-  int selected = SelectDayHorses(legacy, date);
+  TempRecordFile horses(legacy, kHorseWorkFile);
+  if (WriteHorses(legacy, asOf, true, horses) != kResultOk) return kResultFailed;
+  TempRecordFile dayHorses(legacy, kHorseFile);
+  int selected = SelectDayHorses(legacy, date, horses.bytes(), dayHorses);
   if (selected == kResultNoData) return kResultOk;
   if (selected != kResultOk) return kResultFailed;
   if (!legacy.run().config().LegLzhOut) {
@@ -146,7 +146,8 @@ int ConvertSpecialHorses(TLegacy& legacy, const std::string& endDate) {
     legacy.run().AddLog("> 開催スケジュールの終了日がありません", 0, 0);
     return kResultFailed;
   }
-  if (WriteHorses(legacy, *asOf, false) != kResultOk) return kResultFailed;
+  TempRecordFile horses(legacy, kHorseWorkFile);
+  if (WriteHorses(legacy, *asOf, false, horses) != kResultOk) return kResultFailed;
   if (std::rename(legacy.TempPath(kHorseWorkFile).c_str(), legacy.TempPath(kHorseFile).c_str()) !=
       0) {
     legacy.run().host().error("ファイル書込エラー（" + legacy.TempPath(kHorseFile) + "）");

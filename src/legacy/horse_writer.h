@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class TempRecordFile;
 class TLegacy;
 
 inline constexpr const char* kHorseWorkFile = "TempKyosoba.txt";
@@ -18,12 +19,14 @@ int LoadHorseSources(TLegacy& legacy, const std::string& kind, bool firstRunOnly
 // The as-of date of the horses running on `date`: the day before when more than 7 races are
 // run that day, else two days before. Empty when `date` is not a date.
 std::string HorsesAsOf(std::string_view date, int races);
-// "TempKyosoba.txt": one record per horse of UmList (with `dayOnly`, only the day's horses),
-// counted in HorseCount. 0 or 9.
-int WriteHorses(TLegacy& legacy, const std::string& asOfDate, bool dayOnly);
-// "JracUmaj.dat": the horse record of each runner of `date` in CardSeList, in race and horse
-// number order. 0; 6 when no horse record was written; 9.
-int SelectDayHorses(TLegacy& legacy, std::string_view date);
+// One record per horse of UmList (with `dayOnly`, only the day's horses) into `file`
+// ("TempKyosoba.txt"), counted in HorseCount. 0 or 9.
+int WriteHorses(TLegacy& legacy, const std::string& asOfDate, bool dayOnly, TempRecordFile& file);
+// The horse record (of the records `horses`) of each runner of `date` in CardSeList, in race
+// and horse number order, into `file` ("JracUmaj.dat"). 0; 6 when there are no horse records;
+// 9.
+int SelectDayHorses(TLegacy& legacy, std::string_view date, std::string_view horses,
+                    TempRecordFile& file);
 
 // The number of courses racing on `date`, 1 to 3, as the race-card and first-run archive names
 // need it; 0 (logged) for any other number or a course code outside the table.

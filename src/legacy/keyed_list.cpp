@@ -10,8 +10,10 @@ void KeyedList::Clear() {
 void KeyedList::Hold(Contents contents) { contents_.push_back(std::move(contents)); }
 
 void KeyedList::Sort() {
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+  // Per-record files often come in key order already.
+  if (std::is_sorted(entries_.begin(), entries_.end(), byKey)) return;
+  std::stable_sort(entries_.begin(), entries_.end(), byKey);
 }
 
 void KeyedList::KeepLatestPerKey() {

@@ -16,14 +16,15 @@ class KeyedList {
     std::string_view key;
     std::string_view line;
   };
-  using Contents = std::shared_ptr<const std::string>;
+  // Whatever owns the bytes the keys and lines point into.
+  using Contents = std::shared_ptr<const void>;
 
   void Clear();
   // Holds `contents` for as long as the list needs them; keys and lines added later may point
   // into them.
   void Hold(Contents contents);
   void Add(std::string_view key, std::string_view line) { entries_.push_back({key, line}); }
-  // Sorts by key; equal keys keep their order.
+  // Sorts by key; equal keys keep their order (a list already in order is left as it is).
   void Sort();
   // Of the entries of one key only the last stays.
   void KeepLatestPerKey();
@@ -33,6 +34,7 @@ class KeyedList {
   const Entry& operator[](std::size_t i) const { return entries_[i]; }
   std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
   std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+  const std::vector<Entry>& entries() const { return entries_; }
   const std::vector<Contents>& contents() const { return contents_; }
 
  private:

@@ -13,7 +13,12 @@ std::string FullWidthSpaces(int count) {
   return spaces;
 }
 
-std::string RuleFullWidth(const RuleInput& in) { return ToFullWidth(in.part[0], kFullWidthBoth); }
+std::string RuleFullWidth(const RuleInput& in) {
+  // Widening never shortens, so the field's width of the text (and one byte for a voiced sound
+  // mark or a trail byte) gives every character the field keeps.
+  return ToFullWidth(in.part[0].substr(0, static_cast<std::size_t>(in.width) + 1),
+                     kFullWidthBoth);
+}
 
 std::string RuleSurfaceGoing(const RuleInput& in) {
   const std::string surface = TrackSurfaceLetter(in.part[0]);
@@ -22,11 +27,22 @@ std::string RuleSurfaceGoing(const RuleInput& in) {
   return "0";
 }
 
+namespace {
+
+// A count of three digits, read at once (there are dozens in every horse record); other text
+// as ParseInteger reads it, 0 when it is not a number.
+int Count(std::string_view digits) {
+  if (IsDigits(digits, 3)) {
+    return (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
+  }
+  return std::max(0, ParseInteger(digits).value_or(0));
+}
+
+}  // namespace
+
 std::string RulePlacingGroup(const RuleInput& in) {
   int others = 0;
-  for (int pos : {10, 13, 16}) {
-    others += std::max(0, ParseInteger(CutField(in.part[0], pos, 3)).value_or(0));
-  }
+  for (int pos : {10, 13, 16}) others += Count(CutField(in.part[0], pos, 3));
   std::string counts(CutField(in.part[0], 1, 9));
   counts.resize(9, ' ');  // a group cut short by a short record keeps its place
   return counts + ZeroPadded(static_cast<unsigned>(others), 3);

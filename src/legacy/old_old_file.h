@@ -4,10 +4,11 @@
 #include "legacy/record_layout.h"
 
 #include <string>
+#include <string_view>
 
 class TLegacy;
 
 // Writes the working folder's file `name` with one record of `layout` (source role kRoleOld)
-// per record of its file `oldName`. 0, or 9 after an error message.
-int WriteOldOldFile(TLegacy& legacy, const std::string& oldName, const std::string& name,
+// per record of the old-layout file whose bytes are `oldFile`. 0, or 9 after an error message.
+int WriteOldOldFile(TLegacy& legacy, std::string_view oldFile, const std::string& name,
                     const RecordLayout& layout);

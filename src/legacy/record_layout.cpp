@@ -11,15 +11,21 @@ using Kind = LayoutField::Kind;
 
 // Writes `text` into the field at `base + pos`: cut to whole characters of the field's width;
 // the rest of the field keeps the record's blank bytes.
+// The tables are checked to lie inside their record, so the engine writes without bounds checks.
 void Put(std::string& record, int at, int len, std::string_view text) {
   std::string_view fitted = FitToWidth(text, len);
-  record.replace(static_cast<std::size_t>(at - 1), fitted.size(), fitted);
+  std::copy(fitted.begin(), fitted.end(), record.begin() + (at - 1));
 }
 
 void Repeat(std::string& record, int at, int len, std::string_view unit) {
   if (unit.empty()) return;
+  auto out = record.begin() + (at - 1);
+  if (unit.size() == 1) {
+    std::fill(out, out + len, unit[0]);
+    return;
+  }
   for (int i = 0; i + static_cast<int>(unit.size()) <= len; i += static_cast<int>(unit.size())) {
-    record.replace(static_cast<std::size_t>(at - 1 + i), unit.size(), unit);
+    std::copy(unit.begin(), unit.end(), out + i);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A legacy file being written into the working folder, record by record, in large pieces.
+// A legacy file written into the working folder: its records are gathered and written whole on
+// Close, and stay at hand for the files made from it (the old-old layout, the day's horses).
 
 #include <string>
 #include <string_view>
@@ -8,22 +9,22 @@ class TLegacy;
 
 class TempRecordFile {
  public:
-  // Creates (or empties) the working folder's file `name`; a file not closed is removed.
+  // Removes an earlier file of the name at once, so that a conversion that gives up before
+  // Close leaves none behind.
   TempRecordFile(TLegacy& legacy, std::string name);
-  ~TempRecordFile();
   TempRecordFile(const TempRecordFile&) = delete;
   TempRecordFile& operator=(const TempRecordFile&) = delete;
 
-  void Write(std::string_view record);
-  // 0 when every byte reached the file; 9 after an error message naming it.
+  // Room for about `bytes`, so that a large file is gathered without moving it around.
+  void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
+  void Write(std::string_view record) { bytes_ += record; }
+  // Writes the working folder's file: 0, or 9 after an error message naming it.
   int Close();
+  // Everything written.
+  const std::string& bytes() const { return bytes_; }
 
  private:
-  void Flush();
-
   TLegacy& legacy_;
   std::string name_;
-  std::string buffer_;
-  int fd_ = -1;
-  int error_ = 0;
+  std::string bytes_;
 };

@@ -9,10 +9,7 @@
 #include "util/integer_text.h"
 #include "util/result_codes.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -47,34 +44,34 @@ std::string_view CourseRecordType(std::string_view raceType) {
   }
 }
 
+std::string Pad(std::string_view text, int width) {
+  std::string padded(text);
+  padded.resize(static_cast<std::size_t>(width), ' ');
+  return padded;
+}
+
 std::string InvertedDate(std::string_view date) {
   int value = std::clamp(ParseInteger(date).value_or(0), 0, 99999999);
   return ZeroPadded(static_cast<unsigned>(99999999 - value), 8);
 }
 
-enum class Read { Done, Missing, Failed };
-
-// The lines of a file (without line ends, empty lines left out) into `list` under `key`, those
-// that `take` accepts. The list holds the file's contents.
-Read ReadInto(const std::string& path, KeyedList& list, FieldSpan key,
+// The lines of `file` that `take` accepts into `list` under `key`; the list holds the file.
+void AddLines(const RecordFileCache::Contents& file, KeyedList& list, FieldSpan key,
               const std::function<bool(std::string_view)>& take) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return Read::Missing;
-  std::optional<std::string> bytes = ReadFileBytes(path);
-  if (!bytes) return Read::Failed;
-  auto contents = std::make_shared<const std::string>(std::move(*bytes));
-  list.Hold(contents);
-  std::string_view text = *contents;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty() && take(line)) list.Add(Cut(line, key), line);
-    start = end + 1;
+  list.Hold(file);
+  for (std::string_view line : file->lines) {
+    if (take(line)) list.Add(Cut(line, key), line);
   }
-  return Read::Done;
+}
+
+// Every line of a working-folder file, sorted; false when it cannot be read.
+bool SortedLines(const std::string& path, KeyedList& lines) {
+  std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return false;
+  AddLines(std::make_shared<const RecordFile>(std::move(*bytes)), lines, kWholeLine,
+           [](std::string_view) { return true; });
+  lines.Sort();
+  return true;
 }
 
 }  // namespace
@@ -87,52 +84,55 @@ std::string TLegacy::TempPath(std::string_view name) const {
 
 namespace {
 
-// The shared body of every loader.
-int Load(TLegacy& legacy, KeyedList& list, const std::string& name, const std::string& shownName,
-         FieldSpan key, const std::function<bool(std::string_view)>& take) {
+}  // namespace
+
+int TLegacy::Load(KeyedList& list, const std::string& name, const std::string& shownName,
+                  FieldSpan key, const std::function<bool(std::string_view)>& take) {
+  // The contents are taken before the list lets go of what it holds: an unchanged file the list
+  // was loaded from is not read again.
+  RecordFileCache::Outcome outcome;
+  RecordFileCache::Contents file = files_.Get(TempPath(name + ".txt"), outcome);
   list.Clear();
-  switch (ReadInto(legacy.TempPath(name + ".txt"), list, key, take)) {
-    case Read::Missing:
+  switch (outcome) {
+    case RecordFileCache::Outcome::Missing:
       return kResultFailed;
-    case Read::Failed:
-      list.Clear();
-      legacy.run().host().error("ファイル読込エラー（" + shownName + "）");
+    case RecordFileCache::Outcome::Failed:
+      run_.host().error("ファイル読込エラー（" + shownName + "）");
       return kResultFailed;
-    case Read::Done:
+    case RecordFileCache::Outcome::Read:
       break;
   }
+  AddLines(file, list, key, take);
   list.Sort();
   return list.empty() ? kResultFailed : kResultOk;
 }
 
-}  // namespace
-
 int TLegacy::LoadRaces(const std::string& name, std::string_view dataKind,
                        std::string_view date) {
-  return Load(*this, RaceList, name, name, kRaceKey, [&](std::string_view line) {
+  return Load(RaceList, name, name, kRaceKey, [&](std::string_view line) {
     bool kindOk = dataKind.empty() ? !SkippedKind(line) : Cut(line, kDataKind) == dataKind;
     return kindOk && (date.empty() || Cut(line, kRaceDate) == date);
   });
 }
 
 int TLegacy::LoadRunners(const std::string& name, std::string_view dataKind) {
-  return Load(*this, SeList, name, name, kRunnerKey, [&](std::string_view line) {
+  return Load(SeList, name, name, kRunnerKey, [&](std::string_view line) {
     return !SkippedKind(line) && (dataKind.empty() || Cut(line, kDataKind) == dataKind);
   });
 }
 
 int TLegacy::LoadCardRunners() {
-  return Load(*this, CardSeList, "RACE_SE", "出馬表SE", kRunnerKey,
+  return Load(CardSeList, "RACE_SE", "出馬表SE", kRunnerKey,
               [](std::string_view line) { return !SkippedKind(line); });
 }
 
 int TLegacy::LoadPastRaces(const std::string& name) {
-  return Load(*this, PastRaceList, name, name + "過去走RA", kRaceKey,
+  return Load(PastRaceList, name, name + "過去走RA", kRaceKey,
               [](std::string_view) { return true; });
 }
 
 int TLegacy::LoadHorses(const std::string& name, bool firstRunOnly) {
-  return Load(*this, UmList, name, name, kUmHorse, [&](std::string_view line) {
+  return Load(UmList, name, name, kUmHorse, [&](std::string_view line) {
     if (!firstRunOnly) return true;
     std::string_view affiliation = Cut(line, kUmAffiliation);
     bool central = affiliation == "1" || affiliation == "2";
@@ -141,30 +141,30 @@ int TLegacy::LoadHorses(const std::string& name, bool firstRunOnly) {
 }
 
 int TLegacy::LoadPayouts() {
-  return Load(*this, PayList, "RACE_HR", "払戻", kRaceKey, [](std::string_view) { return true; });
+  return Load(PayList, "RACE_HR", "払戻", kRaceKey, [](std::string_view) { return true; });
 }
 
 int TLegacy::LoadCourseRecords(const std::string& name) {
-  return Load(*this, RcList, name, name, kWholeLine, [](std::string_view) { return true; });
+  return Load(RcList, name, name, kWholeLine, [](std::string_view) { return true; });
 }
 
 int TLegacy::LoadWork(const std::string& name, const std::string& shownName) {
-  return Load(*this, WorkList, name, shownName, kWholeLine, [](std::string_view) { return true; });
+  return Load(WorkList, name, shownName, kWholeLine, [](std::string_view) { return true; });
 }
 
 int TLegacy::LoadPersons(const std::string& name, bool activeOnly) {
-  return Load(*this, WorkList, name, name, kWholeLine, [&](std::string_view line) {
+  return Load(WorkList, name, name, kWholeLine, [&](std::string_view line) {
     return !activeOnly || Cut(line, kPersonDeregistered) == "0";
   });
 }
 
 int TLegacy::LoadOfKind(const std::string& name, std::string_view dataKind, KeyedList& list) {
-  return Load(*this, list, name, name, kWholeLine,
+  return Load(list, name, name, kWholeLine,
               [&](std::string_view line) { return Cut(line, kDataKind) == dataKind; });
 }
 
 int TLegacy::LoadSchedule(const std::string& year) {
-  return Load(*this, WorkList, "YSCH_YS", "年間スケジュール", kYsKey,
+  return Load(WorkList, "YSCH_YS", "年間スケジュール", kYsKey,
               [&](std::string_view line) { return Cut(line, kYsYear) == year; });
 }
 
@@ -220,8 +220,45 @@ bool TLegacy::IsDayHorse(std::string_view registration) const {
   return std::binary_search(DayHorseList.begin(), DayHorseList.end(), registration);
 }
 
+namespace {
+
+// The same entries: views of the same bytes, not merely equal ones.
+bool SameEntries(const std::vector<KeyedList::Entry>& a, const std::vector<KeyedList::Entry>& b) {
+  auto same = [](std::string_view x, std::string_view y) {
+    return x.data() == y.data() && x.size() == y.size();
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](const KeyedList::Entry& x, const KeyedList::Entry& y) {
+                      return same(x.key, y.key) && same(x.line, y.line);
+                    });
+}
+
+// The keys of past runs compared as text, eight bytes at a time (the join sorts thousands).
+std::uint64_t BigEndian(const char* bytes) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < 8; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+  return value;
+}
+
+bool KeyBefore(const PastRun& a, const PastRun& b) {
+  for (std::size_t at : {0u, 8u}) {
+    std::uint64_t x = BigEndian(a.key.data() + at);
+    std::uint64_t y = BigEndian(b.key.data() + at);
+    if (x != y) return x < y;
+  }
+  return std::string_view(a.key.data() + 16, 2) < std::string_view(b.key.data() + 16, 2);
+}
+
+}  // namespace
+
 void TLegacy::MergePastRuns() {
+  if (SameEntries(PastRaceList.entries(), joinedRaces_) &&
+      SameEntries(SeList.entries(), joinedRunners_)) {
+    return;
+  }
   PastRunList.clear();
+  joinedRaces_ = PastRaceList.entries();
+  joinedRunners_ = SeList.entries();
   pastRunContents_ = PastRaceList.contents();
   pastRunContents_.insert(pastRunContents_.end(), SeList.contents().begin(),
                           SeList.contents().end());
@@ -238,14 +275,16 @@ void TLegacy::MergePastRuns() {
       ++runner;
     } else {
       std::string_view line = SeList[runner].line;
-      PastRunList.push_back({std::string(Cut(line, kSeHorse)) +
-                                 InvertedDate(Cut(PastRaceList[race].line, kRaceDate)),
-                             PastRaceList[race].line, line});
+      PastRun run{{}, PastRaceList[race].line, line};
+      // A short record's missing characters are spaces in the key.
+      std::string key = Pad(Cut(line, kSeHorse), kSeHorse.len) +
+                        InvertedDate(Cut(PastRaceList[race].line, kRaceDate));
+      std::copy(key.begin(), key.end(), run.key.begin());
+      PastRunList.push_back(run);
       ++runner;
     }
   }
-  std::stable_sort(PastRunList.begin(), PastRunList.end(),
-                   [](const PastRun& a, const PastRun& b) { return a.key < b.key; });
+  std::stable_sort(PastRunList.begin(), PastRunList.end(), KeyBefore);
 }
 
 std::optional<std::string_view> TLegacy::FindCourseRecord(std::string_view course,
@@ -279,9 +318,7 @@ void TLegacy::KeepLatestPerKey() {
 
 int TLegacy::KeepLatestLines(const std::string& name, int keyLength) {
   KeyedList lines;
-  Read read = ReadInto(TempPath(name), lines, kWholeLine, [](std::string_view) { return true; });
-  if (read != Read::Done || lines.empty()) return kResultFailed;
-  lines.Sort();
+  if (!SortedLines(TempPath(name), lines) || lines.empty()) return kResultFailed;
   KeyedList byKey;
   for (const KeyedList::Entry& entry : lines) {
     byKey.Add(CutField(entry.line, 1, keyLength), entry.line);
@@ -296,7 +333,7 @@ int TLegacy::KeepLatestLines(const std::string& name, int keyLength) {
 std::string TLegacy::LatestDate(const std::string& name, int position) {
   std::string latest = "00000000";
   KeyedList lines;
-  ReadInto(TempPath(name), lines, kWholeLine, [](std::string_view) { return true; });
+  SortedLines(TempPath(name), lines);
   for (const KeyedList::Entry& entry : lines) {
     std::string_view date = CutField(entry.line, position, 8);
     if (date > latest) latest = date;

@@ -6,9 +6,12 @@
 // functions of a TLegacy (card_writer.h, horse_writer.h, …). One object lives for the program.
 
 #include "legacy/keyed_list.h"
+#include "legacy/record_file_cache.h"
+#include "legacy/record_keys.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,9 +48,12 @@ constexpr int kCourseTableSlots = 11;  // course codes 0 to 10
 // registration number and 99999999 minus the race date, so that a horse's runs stand together,
 // newest first.
 struct PastRun {
-  std::string key;  // 18 characters
+  std::array<char, 18> key;
   std::string_view race;
   std::string_view runner;
+
+  std::string_view Key() const { return {key.data(), key.size()}; }
+  std::string_view Horse() const { return {key.data(), 10}; }
 };
 
 class TLegacy {
@@ -102,7 +108,9 @@ class TLegacy {
   // none.
   int CollectDayHorses(std::string_view date);
   bool IsDayHorse(std::string_view registration) const;
-  // PastRunList: every runner of SeList whose race is in PastRaceList, joined to that race.
+  // PastRunList: every runner of SeList whose race is in PastRaceList, joined to that race. The
+  // same lists as at the last join (loaded again from unchanged files for the next race day or
+  // kind) keep its result.
   void MergePastRuns();
   // The first course record of `course`, the course-record type of `raceType`, `track` and
   // `distance`; none for a race type without course records.
@@ -161,7 +169,13 @@ class TLegacy {
   std::int32_t SpecialCount = 0;
 
  private:
+  int Load(KeyedList& list, const std::string& name, const std::string& shownName, FieldSpan key,
+           const std::function<bool(std::string_view)>& take);
+
   RunContext& run_;
-  // Contents of the lists PastRunList points into.
+  RecordFileCache files_;
+  // The lists PastRunList was joined from, and the contents it points into.
+  std::vector<KeyedList::Entry> joinedRaces_;
+  std::vector<KeyedList::Entry> joinedRunners_;
   std::vector<KeyedList::Contents> pastRunContents_;
 };

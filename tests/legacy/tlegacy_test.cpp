@@ -188,11 +188,34 @@ TEST_F(LegacyTest, PastRunJoinWalksBothListsAsAMergeJoin) {
   legacy.MergePastRuns();
   std::vector<std::string> keys;
   for (const PastRun& run : legacy.PastRunList) {
-    keys.push_back(run.key);
-    EXPECT_EQ(run.race.substr(11, 16), run.runner.substr(11, 16)) << run.key;
+    keys.emplace_back(run.Key());
+    EXPECT_EQ(run.race.substr(11, 16), run.runner.substr(11, 16)) << run.Key();
   }
   EXPECT_EQ(keys, (std::vector<std::string>{horseA + "79739691", horseA + "79739698",
                                             horseB + "79739691"}));
+}
+
+// Loading an unchanged file again gives the lines the list held; a file rewritten with other
+// bytes of the same size within the same clock tick is read again, and so is its join.
+TEST_F(LegacyTest, AFileLoadedAgainIsTheSameOnlyWhileItsBytesAre) {
+  WriteRecords("RCVN_RA", {PlainRace("20260301", "05", 1)});
+  WriteRecords("RCVN_SE", {PlainRunner("20260301", "05", 1, 1, "2020000001")});
+  ASSERT_EQ(legacy.LoadPastRaces("RCVN_RA"), kResultOk);
+  ASSERT_EQ(legacy.LoadRunners("RCVN_SE"), kResultOk);
+  const char* firstLine = legacy.SeList[0].line.data();
+  legacy.MergePastRuns();
+  ASSERT_EQ(legacy.PastRunList.size(), 1u);
+
+  ASSERT_EQ(legacy.LoadRunners("RCVN_SE"), kResultOk);
+  EXPECT_EQ(legacy.SeList[0].line.data(), firstLine);
+
+  WriteRecords("RCVN_SE", {PlainRunner("20260301", "05", 1, 1, "2020000002")});
+  ASSERT_EQ(legacy.LoadRunners("RCVN_SE"), kResultOk);
+  EXPECT_EQ(legacy.SeList[0].key.substr(16), "101");
+  EXPECT_EQ(legacy.SeList[0].line.substr(30, 10), "2020000002");
+  legacy.MergePastRuns();
+  ASSERT_EQ(legacy.PastRunList.size(), 1u);
+  EXPECT_EQ(legacy.PastRunList[0].Horse(), "2020000002");
 }
 
 TEST_F(LegacyTest, CourseRecordLookupMapsTheRaceType) {
