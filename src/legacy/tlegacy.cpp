@@ -82,10 +82,6 @@ std::string TLegacy::TempPath(std::string_view name) const {
   return run_.config().TempDir + "/" + std::string(name);
 }
 
-namespace {
-
-}  // namespace
-
 int TLegacy::Load(KeyedList& list, const std::string& name, const std::string& shownName,
                   FieldSpan key, const std::function<bool(std::string_view)>& take) {
   // The contents are taken before the list lets go of what it holds: an unchanged file the list
