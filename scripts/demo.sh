@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds (release preset) and runs the program's main job on a sample store of this
 # week: the race-day schedule, set 3 (everything a race-day user needs) and the real-time race
-# data of the week's first race day, into demo/output.
+# data of the week's first race day, into demo/output; then the week database and the race card
+# of the custom output (demo/output/denma.csv).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -26,6 +27,12 @@ first_day=$(sed -n 's/^1: \([0-9]*\)年 \([0-9]*\)月 \([0-9]*\)日.*/20\1\2\3/p
 if [ -n "$first_day" ]; then
   "${cli[@]}" individual-realtime --dataspec 0B12 --date "$first_day"
 fi
+
+# The custom output: the week database, then the DENMA template's race card as CSV (exit 6 when
+# the week has no race card yet).
+"${cli[@]}" custom update
+"${cli[@]}" custom new denma --template DENMA
+"${cli[@]}" custom show denma --csv "$demo/output/denma.csv" || [ $? -eq 6 ]
 
 echo
 echo "Sample store : $demo/store (week switched on $switch_date)"

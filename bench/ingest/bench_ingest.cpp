@@ -12,6 +12,7 @@
 #include "util/cp932.h"
 #include "util/fixed_width.h"
 #include "util/jvdata_layout.h"
+#include "util/stderr_host.h"
 
 #include <unistd.h>
 
@@ -30,7 +31,7 @@ namespace {
 
 int RunSession(const std::string& programDir, const std::string& storeDir,
                const std::string& outDir) {
-  NullHost host;
+  StderrHost host;
   TJVLinkSession session(std::make_unique<JvLinkEmulator>(programDir, storeDir), host);
   if (session.InitLink("SA000000/SD000000/Ostravel/Ver.4.01") != kJvOk) return 1;
   JVLINK_PARA request;

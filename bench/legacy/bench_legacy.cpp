@@ -18,6 +18,7 @@
 #include "legacy/legacy_convert.h"
 #include "run/run_context.h"
 #include "util/file_io.h"
+#include "util/stderr_host.h"
 
 #include <unistd.h>
 
@@ -37,7 +38,7 @@ namespace {
 const char* const kInputs[] = {"RACE_RA", "RACE_SE", "RCVN_RC", "RCVN_RA", "RCVN_SE", "RCVN_UM"};
 
 int Convert(const std::vector<std::string>& args) {
-  NullHost host;
+  StderrHost host;
   TConfig config(host, args[0]);
   config.TempDir = args[1];
   config.OutDir[0] = args[2];
@@ -57,7 +58,7 @@ int Convert(const std::vector<std::string>& args) {
 
 // This week's RACE and RCVN data of the store, as the weekly run asks for it.
 bool Fetch(const fs::path& program, const fs::path& store, const fs::path& input) {
-  NullHost host;
+  StderrHost host;
   TJVLinkSession session(std::make_unique<JvLinkEmulator>(program.string(), store.string()),
                          host);
   session.SetPollInterval(std::chrono::milliseconds(0));

@@ -12,8 +12,6 @@
 
 extern char** environ;
 
-void NullHost::error(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
-
 SpawnedRun Spawn(const std::vector<std::string>& args, const std::string& stdoutPath) {
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));

@@ -1,30 +1,10 @@
 #pragma once
-// What the benchmarks share: a Host that shows nothing, running a program (the benchmark itself
-// in a child role, or a baseline such as cat or sort) timed with its standard output in a file,
-// and the peak resident memory of the running process.
-
-#include "util/host.h"
-#include "util/memory_log_pane.h"
+// What the benchmarks share: running a program (the benchmark itself in a child role, or a
+// baseline such as cat or sort) timed with its standard output in a file, and the peak resident
+// memory of the running process.
 
 #include <string>
 #include <vector>
-
-class NullHost : public Host {
- public:
-  void info(const std::string&) override {}
-  void warn(const std::string&) override {}
-  void error(const std::string& text) override;  // to stderr
-  Answer ask(const std::string&, bool) override { return Answer::No; }
-  void setBusy(bool) override {}
-  void setStatus(const std::string&) override {}
-  void setProgress(int, int) override {}
-  void pump() override {}
-  LogPane& mainLog() override { return log_; }
-  LogPane& taskLog() override { return log_; }
-
- private:
-  MemoryLogPane log_;
-};
 
 struct SpawnedRun {
   double seconds = 0;     // wall-clock time

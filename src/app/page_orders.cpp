@@ -32,3 +32,9 @@ RealtimeOrder RealtimeOrderOf(const RealtimePageInput& page) {
   }
   return order;
 }
+
+CustomUpdateOrder CustomUpdateOrderOf(const CustomPageInput& page) {
+  CustomUpdateOrder order;
+  order.refetch = page.refetch;
+  return order;
+}

@@ -28,6 +28,7 @@ class QPushButton;
 class QTabWidget;
 class TAppCore;
 class TChikusekiPage;
+class TCustomPage;
 class TMainWindowHost;
 class TSetPage;
 class TSokuhoPage;
@@ -60,6 +61,8 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
 
   // "ダウンロード開始": the page's inputs into the core, then StartRun(0).
   void btnStartClick();
+  // A button of a page that passes its run kind: the inputs into the core, then StartRun(kind).
+  void StartKind(std::uint8_t kind);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -86,6 +89,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   // MainWindowEvents
   void runningChanged(bool running) override;
   void outDirListChanged() override;
+  void customInputsChanged() override;
   void closeRequested() override;
   void focusRequested(InputFocus control) override;
 
@@ -100,6 +104,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   std::array<QWidget*, kPageCount> pages_{};
   TSetPage* setPage_ = nullptr;
   TChikusekiPage* chikusekiPage_ = nullptr;
+  TCustomPage* customPage_ = nullptr;
   TSokuhoPage* sokuhoPage_ = nullptr;
   QPushButton* btnFTP = nullptr;
   QPushButton* btnStart = nullptr;
