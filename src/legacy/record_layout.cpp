@@ -14,7 +14,13 @@ using Kind = LayoutField::Kind;
 // The tables are checked to lie inside their record, so the engine writes without bounds checks.
 void Put(std::string& record, int at, int len, std::string_view text) {
   std::string_view fitted = FitToWidth(text, len);
-  std::copy(fitted.begin(), fitted.end(), record.begin() + (at - 1));
+  char* out = record.data() + (at - 1);
+  // Most fields are a few bytes long: a plain loop beats a call.
+  if (fitted.size() <= 8) {
+    for (char c : fitted) *out++ = c;
+  } else {
+    std::copy(fitted.begin(), fitted.end(), out);
+  }
 }
 
 void Repeat(std::string& record, int at, int len, std::string_view unit) {
@@ -64,6 +70,7 @@ void FillStepped(std::string& record, int base, const LayoutField& slots,
     if (view.empty()) continue;  // beyond the end of a short record: blank
     bool present = slots.presentLen == 0 ||
                    !AllSpaces(CutField(view, slots.presentPos, slots.presentLen));
+    if (!present && slots.absentIsBlank) continue;
     seen = present ? std::optional<std::string_view>(view) : std::nullopt;
     FillSlotAt(record, base, slots, i, slotSources);
   }

@@ -72,9 +72,25 @@ struct LayoutField {
   // Stepped slots: a slot whose window holds only spaces here counts as absent.
   int presentPos = 0;
   int presentLen = 0;
+  bool absentIsBlank = false;  // an absent slot writes nothing (see BlankWithout)
 
   bool stepped() const { return kind == Kind::Slots && from[0].role >= 0; }
 };
+
+// Whether a slot layout is all blank when its window role `role` is absent: every field reads
+// that role alone and has no absent value. The engine passes over such slots.
+constexpr bool BlankWithout(std::span<const LayoutField> fields, int role) {
+  for (const LayoutField& field : fields) {
+    if (field.kind != LayoutField::Kind::Copy && field.kind != LayoutField::Kind::Rule) {
+      return false;
+    }
+    if (!field.text.empty()) return false;
+    for (const SourceField& source : field.from) {
+      if (source.role >= 0 && source.role != role) return false;
+    }
+  }
+  return true;
+}
 
 struct RecordLayout {
   std::string_view name;  // the file (or the slot) it describes
@@ -136,6 +152,7 @@ constexpr LayoutField SteppedSlots(int pos, std::string_view name, int count,
   f.from[0] = {role, from, step};
   f.presentPos = presentPos;
   f.presentLen = presentLen;
+  f.absentIsBlank = BlankWithout(slot.fields, role);
   return f;
 }
 
