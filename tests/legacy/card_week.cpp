@@ -86,33 +86,39 @@ std::string RaceB() {
   return r.record();
 }
 
+namespace {
+
+// A race-A runner with the fields of its horse slot.
+std::string RaceARunner(const std::string& dataKind, const std::string& bracket,
+                        const std::string& number, const std::string& horse,
+                        const std::string& name, const std::string& sex,
+                        const std::string& carried, const std::string& blinker,
+                        const std::string& jockeyCode, const std::string& jockeyName,
+                        const std::string& apprentice, const std::string& trainerCode,
+                        const std::string& trainerName) {
+  return RunnerOf(dataKind, kCardDate, "05", "03", "04", "11", bracket, number, horse)
+      .text("馬名", Sjis(name))
+      .raw("性別コード", sex)
+      .raw("負担重量", carried)
+      .raw("ブリンカー使用区分", blinker)
+      .raw("騎手コード", jockeyCode)
+      .text("騎手名略称", Sjis(jockeyName))
+      .raw("騎手見習コード", apprentice)
+      .raw("調教師コード", trainerCode)
+      .text("調教師名略称", Sjis(trainerName))
+      .record();
+}
+
+}  // namespace
+
 std::string RunnerA1(const std::string& dataKind) {
-  RecordBuilder r = RunnerOf(dataKind, kCardDate, "05", "03", "04", "11", "1", "01", kHorse1);
-  r.text("馬名", Sjis("アイウエオカキクケコ"))
-      .raw("性別コード", "1")
-      .raw("負担重量", "570")
-      .raw("ブリンカー使用区分", "1")
-      .raw("騎手コード", "01126")
-      .text("騎手名略称", Sjis("横山武"))
-      .raw("騎手見習コード", "1")
-      .raw("調教師コード", "01090")
-      .text("調教師名略称", Sjis("鹿戸雄"));
-  return r.record();
+  return RaceARunner(dataKind, "1", "01", kHorse1, "アイウエオカキクケコ", "1", "570", "1", "01126",
+                     "横山武", "1", "01090", "鹿戸雄");
 }
 
 std::string RunnerA16() {
-  RecordBuilder r =
-      RunnerOf("2", kCardDate, "05", "03", "04", "11", "8", "16", "2023100016");
-  r.text("馬名", Sjis("ジュウロク"))
-      .raw("性別コード", "2")
-      .raw("負担重量", "550")
-      .raw("ブリンカー使用区分", "0")
-      .raw("騎手コード", "05339")
-      .text("騎手名略称", Sjis("ルメール"))
-      .raw("騎手見習コード", "0")
-      .raw("調教師コード", "01126")
-      .text("調教師名略称", Sjis("木村"));
-  return r.record();
+  return RaceARunner("2", "8", "16", "2023100016", "ジュウロク", "2", "550", "0", "05339",
+                     "ルメール", "0", "01126", "木村");
 }
 
 std::string RunnerA17() {
