@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest
   lhasa gzip
-  vsftpd
+  python3-pyftpdlib python3-openssl openssl
   fonts-ipafont-gothic fontconfig
   locales
 )

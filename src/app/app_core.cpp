@@ -11,6 +11,10 @@
 #include "sets/schedule.h"
 #include "sets/schedule_update.h"
 #include "sets/set_def.h"
+#include "timer/task_controller.h"
+#include "timer/task_log.h"
+#include "timer/task_timer.h"
+#include "timer/timer_record.h"
 #include "util/host.h"
 #include "util/local_time.h"
 #include "util/result_codes.h"
@@ -40,6 +44,7 @@ TAppCore::TAppCore(Host& host, const std::string& appDir, std::unique_ptr<JvLink
       weekDb_(std::make_unique<TdtmdlMain>(host)),
       custom_(std::make_unique<TCustom>(host)),
       customDataTypes_(std::make_unique<TCustomDataType>()),
+      taskLog_(std::make_unique<TTaskLog>(host, config_, WallNow)),
       runKinds_(runKinds),
       events_(&NoEvents()),
       archiverAvailable_(LzhPackerAvailable) {}
@@ -48,9 +53,12 @@ TAppCore::~TAppCore() = default;
 
 bool TAppCore::Start() {
   settingsLoaded_ = LoadOrCreateSettings(config_);
+  timerRecord_ =
+      std::make_unique<TTimerRecord>(host_, config_.AppDir + "/" + kTimerRecordFileName);
   InstallDefaultSetDef(config_.AppDir, kSuppliedSetDefDefault);
   sets_ = std::make_unique<TSetDef>(host_, config_.AppDir);
   sets_->Load();
+  StartTimer();
   InstallCustomTemplates(config_.TemplateDir, kSuppliedTemplateDir);
   weekDb_->ConnectWeekDatabase(config_.DbDir);
   // The quiet flag is set only after JVInit, so that its failure is always shown.
@@ -84,9 +92,10 @@ void TAppCore::ApplySettings() {
 bool TAppCore::Close() {
   session_.reset();
   bool setsSaved = !sets_ || sets_->Save();
+  bool tasksSaved = !tasks_ || tasks_->SaveTasks() == kResultOk;
   // A settings file that failed to load is not overwritten with the part of it that was read.
   bool settingsSaved = !settingsLoaded_ || config_.SaveSettings();
-  return settingsSaved && setsSaved;
+  return settingsSaved && setsSaved && tasksSaved;
 }
 
 void TAppCore::UncheckCustomRefetch() {
@@ -104,9 +113,7 @@ void TAppCore::FillRaceDayLists() {
 
 int TAppCore::UpdateSchedule(const std::string& fromDate) {
   if (RefusedWhileRunning()) return kResultFailed;
-  EnterBusy();
-  int result = ::UpdateSchedule(*context_, *schedule_, fromDate);
-  LeaveBusy();
+  int result = RunBusy([&] { return ::UpdateSchedule(*context_, *schedule_, fromDate); });
   if (result == kResultOk) FillRaceDayLists();
   return result;
 }

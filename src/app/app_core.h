@@ -28,6 +28,10 @@ class TCustomDataType;
 class TdtmdlMain;
 class TSchedule;
 class TSetDef;
+class TTaskController;
+class TTaskLog;
+class TTaskTimer;
+class TTimerRecord;
 
 // The software id given to JV-Link: the provider's two codes, the program and its version.
 constexpr const char* kSoftwareId = "SA260401/SD260401/Ostravel/Ver.4.01";
@@ -47,19 +51,20 @@ class TAppCore {
   TAppCore& operator=(const TAppCore&) = delete;
   ~TAppCore();
 
-  // Start-up in order: settings (saved at once on a first start), the set definitions (the
-  // default file installed when there are none), the custom output's supplied definitions
-  // installed where missing and the week database connected (created when there is none, its
-  // failure reported), JV-Link with the software id and its status
-  // text, the quiet flag, the race-day schedule with its lists (or the notice that there is
-  // none), the warning about a missing representative folder, ApplySettings, the start page.
-  // False when the settings could not be loaded (reported).
+  // Start-up in order: settings (saved at once on a first start), the timer's run marker, the
+  // set definitions (the default file installed when there are none), the timer tasks, the
+  // custom output's supplied definitions installed where missing and the week database
+  // connected (created when there is none, its failure reported), JV-Link with the software id
+  // and its status text, the quiet flag, the race-day schedule with its lists (or the notice
+  // that there is none), the warning about a missing representative folder, ApplySettings, the
+  // start page. False when the settings could not be loaded (reported).
   bool Start();
   // The settings' effect on the page inputs and the representative folder's listing; again
   // after the options dialog.
   void ApplySettings();
-  // Closing: releases JV-Link, then saves the set definitions and the settings (unless Start
-  // could not load them). The last call on the core; false when saving failed (reported).
+  // Closing: releases JV-Link, then saves the set definitions, the timer tasks and the settings
+  // (unless Start could not load them). The last call on the core; false when saving failed
+  // (reported).
   bool Close();
 
   void SetEvents(MainWindowEvents& events) { events_ = &events; }
@@ -85,6 +90,18 @@ class TAppCore {
   // The cancel button.
   void Cancel() { context_->RequestCancel(); }
 
+  // timTaskTimer: one tick of the task timer (the window's timer every 10 seconds, or the
+  // command line's loop); an unexpected failure is reported.
+  void TimerTick();
+  // "タスク手動実行": the task numbered `numberText` (counted from 1) in the busy state; refused
+  // for a number that is not a task number (below 1 without a message) and while a run is on.
+  RunOutcome RunTaskManually(const std::string& numberText);
+  // "手動FTP転送": the representative folder uploaded in the busy state; refused without
+  // FtpEnabled and while a run is on (it would upload and delete files the run is writing).
+  RunOutcome UploadByFtp();
+  // "タイマーを有効にする": TimerEnabled, saved at once. False when saving failed (reported).
+  bool SetTimerEnabled(bool enabled);
+
   // The race-day lists of the legacy and real-time pages from the schedule: their first item
   // selected when there is one. At start when the schedule was read, after a successful
   // schedule update and after the options dialog changed the schedule.
@@ -104,6 +121,7 @@ class TAppCore {
   // Created by Start.
   TSetDef& Sets() { return *sets_; }
   TSchedule& Schedule() { return *schedule_; }
+  TTaskController& Tasks() { return *tasks_; }
   // "JV-Link : " and the version, or "JV-Link : NG" after a failed initialisation.
   const std::string& LinkStatus() const { return linkStatus_; }
 
@@ -132,10 +150,12 @@ class TAppCore {
   bool RefusedWhileRunning();
   bool RefusedWithoutOutDir();
   bool RefusedWithoutArchiver(bool needsArchiver);
-  // `work` in the busy state; an unexpected error is reported and gives 9.
+  // Runs `work` in the busy state; an unexpected failure is reported once the window is
+  // restored, and counts as 9.
   int RunBusy(const std::function<int()>& work);
   void EnterBusy();
   void LeaveBusy();
+  void StartTimer();
   int DoWork(const RunKindRow* row, bool byStartButton, const RunOrder& order);
   void LogOutcome(const RunKindRow* row, int result);
 
@@ -149,6 +169,10 @@ class TAppCore {
   std::unique_ptr<TdtmdlMain> weekDb_;
   std::unique_ptr<TCustom> custom_;
   std::unique_ptr<TCustomDataType> customDataTypes_;
+  std::unique_ptr<TTaskLog> taskLog_;
+  std::unique_ptr<TTimerRecord> timerRecord_;
+  std::unique_ptr<TTaskController> tasks_;
+  std::unique_ptr<TTaskTimer> taskTimer_;
   RunKindTable runKinds_;
   MainWindowEvents* events_;
   std::function<bool()> archiverAvailable_;

@@ -3,7 +3,7 @@
 // shows; the command line keeps the defaults, which do nothing.
 
 // Controls the core asks the window to focus after it refused their input.
-enum class InputFocus { StoredYear };  // edtYY_C
+enum class InputFocus { StoredYear, TaskNo };  // edtYY_C, edtTaskNo
 
 class MainWindowEvents {
  public:

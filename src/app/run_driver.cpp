@@ -60,9 +60,11 @@ int TAppCore::RunBusy(const std::function<int()>& work) {
     unexpected = "不明なエラー";
   }
   LeaveBusy();
-  if (unexpected.empty()) return result;
-  host_.error("予期しないエラーが発生しました。\r\n\r\n" + unexpected);
-  return kResultFailed;
+  if (!unexpected.empty()) {
+    host_.error("予期しないエラーが発生しました。\r\n\r\n" + unexpected);
+    return kResultFailed;
+  }
+  return result;
 }
 
 bool TAppCore::RefusedWhileRunning() {

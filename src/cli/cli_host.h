@@ -7,6 +7,24 @@
 
 #include <optional>
 
+// A log pane printed to stdout beside another one: a line written to it first prints the other's
+// unfinished line, so that the two logs keep their order on the one output. Lines of the task
+// log are never extended later, so they are printed at once.
+class PrintedLogPane : public MemoryLogPane {
+ public:
+  PrintedLogPane(MemoryLogPane& other, bool printAtOnce)
+      : other_(other), printAtOnce_(printAtOnce) {}
+  void appendLine(const std::string& line) override {
+    other_.flush();
+    MemoryLogPane::appendLine(line);
+    if (printAtOnce_) flush();
+  }
+
+ private:
+  MemoryLogPane& other_;
+  bool printAtOnce_;
+};
+
 class CliHost : public Host {
  public:
   explicit CliHost(std::optional<bool> answer);
@@ -25,6 +43,6 @@ class CliHost : public Host {
 
  private:
   std::optional<bool> answer_;
-  MemoryLogPane mainLog_;
-  MemoryLogPane taskLog_;
+  PrintedLogPane mainLog_{taskLog_, false};
+  PrintedLogPane taskLog_{mainLog_, true};
 };

@@ -38,3 +38,14 @@ void TMainWindowHost::setProgress(int done, int total) {
 }
 
 void TMainWindowHost::pump() { QCoreApplication::processEvents(); }
+
+LogPane& TMainWindowHost::taskLog() {
+  if (taskLog_) return *taskLog_;
+  return keptTaskLog_;
+}
+
+void TMainWindowHost::ShowTaskLogIn(QPlainTextEdit& pane) {
+  taskLog_ = std::make_unique<TMemoLogPane>(pane);
+  for (const std::string& line : keptTaskLog_.allLines()) taskLog_->appendLine(line);
+  keptTaskLog_.clear();
+}

@@ -8,6 +8,8 @@
 #include "util/host.h"
 #include "util/memory_log_pane.h"
 
+#include <memory>
+
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -33,12 +35,15 @@ class TMainWindowHost : public Host {
 
   LogPane& mainLog() override { return mainLog_; }
   // The timer page's task log is kept in memory until that page shows it.
-  LogPane& taskLog() override { return taskLog_; }
+  LogPane& taskLog() override;
+  // From now on the task log is the timer page's pane; what was kept moves into it.
+  void ShowTaskLogIn(QPlainTextEdit& pane);
 
  private:
   MessagePrompter& prompter_;
   TMemoLogPane mainLog_;
-  MemoryLogPane taskLog_;
+  MemoryLogPane keptTaskLog_;
+  std::unique_ptr<TMemoLogPane> taskLog_;
   QLabel& runPanel_;
   QProgressBar& progress_;
   int busyDepth_ = 0;

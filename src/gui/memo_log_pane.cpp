@@ -39,6 +39,15 @@ std::string TMemoLogPane::lastLine() const {
   return empty_ ? std::string() : U(memo_.document()->lastBlock().text());
 }
 
+std::vector<std::string> TMemoLogPane::allLines() const {
+  std::vector<std::string> lines;
+  if (empty_) return lines;
+  for (QTextBlock block = memo_.document()->begin(); block.isValid(); block = block.next()) {
+    lines.push_back(U(block.text()));
+  }
+  return lines;
+}
+
 void TMemoLogPane::ScrollToEnd() {
   QScrollBar* bar = memo_.verticalScrollBar();
   bar->setValue(bar->maximum());

@@ -14,6 +14,7 @@ class TMemoLogPane : public LogPane {
   void appendLine(const std::string& line) override;
   void replaceLastLine(const std::string& line) override;
   std::string lastLine() const override;
+  std::vector<std::string> allLines() const override;
 
  private:
   void ScrollToEnd();

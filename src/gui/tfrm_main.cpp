@@ -13,6 +13,7 @@
 #include "gui/tfrm_emulator_setting.h"
 #include "gui/tfrm_schedule_dialog.h"
 #include "gui/tfrm_setting.h"
+#include "gui/timer_page.h"
 #include "jvlink/jvlink_emulator.h"
 #include "util/result_codes.h"
 
@@ -92,6 +93,10 @@ TfrmMain::TfrmMain(MainWindowSetup setup, MessagePrompter& prompter, QWidget* pa
   QWidget* setTab = pages_[static_cast<std::size_t>(RunPage::Set)];
   setPage_ = new TSetPage(core_->Sets(), *host_, setTab);
   static_cast<QVBoxLayout*>(setTab->layout())->insertWidget(1, setPage_);
+  QWidget* timerTab = pages_[static_cast<std::size_t>(RunPage::Timer)];
+  timerPage_ = new TTimerPage(*core_, *host_, timerTab);
+  static_cast<QVBoxLayout*>(timerTab->layout())->insertWidget(1, timerPage_, 1);
+  host_->ShowTaskLogIn(timerPage_->TaskLogEdit());
   chikusekiPage_->ShowInput(core_->Inputs.stored);
   sokuhoPage_->ShowInput(core_->Inputs.realtime);
   customPage_->ShowInput(core_->Inputs.custom);
@@ -177,8 +182,8 @@ QWidget* TfrmMain::BuildPages() {
               "パラメタを手動設定し、JV-Data（蓄積系）を個別に取得します", "#4b3b8f");
   QWidget* sokuho = AddPage(RunPage::Sokuho, "tabsSokuho", "[個] 速報",
                             "パラメタを手動設定し、JV-Data（速報系）を個別に取得します", "#7a2f6b");
-  QWidget* timer = AddPage(RunPage::Timer, "tabsTimer", "タイマー",
-                           "セット取得・速報データの自動取得を行います", "#2f5f6b");
+  AddPage(RunPage::Timer, "tabsTimer", "タイマー", "セット取得・速報データの自動取得を行います",
+          "#2f5f6b");
 
   chikusekiPage_ = new TChikusekiPage(*host_, chikuseki);
   chikuseki->layout()->addWidget(chikusekiPage_);
@@ -187,13 +192,6 @@ QWidget* TfrmMain::BuildPages() {
   customPage_ = new TCustomPage(custom);
   custom->layout()->addWidget(customPage_);
   connect(customPage_, &TCustomPage::runRequested, this, &TfrmMain::StartKind);
-
-  // Until the FTP transfer is built the button refuses; the rest of the timer page is to come.
-  btnFTP = new QPushButton("手動FTP転送", timer);
-  btnFTP->setObjectName("btnFTP");
-  btnFTP->setVisible(false);
-  connect(btnFTP, &QPushButton::clicked, this, &TfrmMain::btnFTPClick);
-  timer->layout()->addWidget(btnFTP);
 
   // The pages of work not built yet show their banner alone.
   for (QWidget* page : pages_) static_cast<QVBoxLayout*>(page->layout())->addStretch();
@@ -302,7 +300,7 @@ void TfrmMain::FirstShown() {
   StoreInputs();
   ActOnCommandLine(*core_, commandLine_);
   ShowPage(core_->Inputs.activePage);
-  btnFTP->setVisible(core_->Config().FtpEnabled);
+  timerPage_->SetFtpShown(core_->Config().FtpEnabled);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -315,6 +313,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     return;
   }
   closed_ = true;
+  timerPage_->StopTimer();
   core_->Close();
   event->accept();
 }
@@ -337,10 +336,6 @@ void TfrmMain::acOptionExecute() {
 }
 
 void TfrmMain::acWebManualExecute() { QDesktopServices::openUrl(QUrl(kWebManualUrl)); }
-
-void TfrmMain::btnFTPClick() {
-  host_->warn("手動FTP転送\r\n\r\nこの処理はこのバージョンでは使用できません。");
-}
 
 void TfrmMain::listOutDirDblClick() {
   QListWidgetItem* item = listOutDir->currentItem();
@@ -374,4 +369,5 @@ void TfrmMain::closeRequested() {
 
 void TfrmMain::focusRequested(InputFocus control) {
   if (control == InputFocus::StoredYear) chikusekiPage_->FocusYear();
+  if (control == InputFocus::TaskNo) timerPage_->FocusTaskNo();
 }

@@ -32,6 +32,7 @@ class TCustomPage;
 class TMainWindowHost;
 class TSetPage;
 class TSokuhoPage;
+class TTimerPage;
 
 constexpr const char* kMainCaption = "Ostravel  (Ver.4.01)";
 constexpr int kPageCount = 7;
@@ -83,7 +84,6 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   void acLinkSetupExecute();
   void acOptionExecute();
   void acWebManualExecute();
-  void btnFTPClick();
   void listOutDirDblClick();
 
   // MainWindowEvents
@@ -106,7 +106,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   TChikusekiPage* chikusekiPage_ = nullptr;
   TCustomPage* customPage_ = nullptr;
   TSokuhoPage* sokuhoPage_ = nullptr;
-  QPushButton* btnFTP = nullptr;
+  TTimerPage* timerPage_ = nullptr;
   QPushButton* btnStart = nullptr;
   QPushButton* btnCancel = nullptr;
   QPlainTextEdit* memoLog = nullptr;

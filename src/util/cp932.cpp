@@ -77,6 +77,21 @@ std::string Utf8FromCp932Lossy(std::string_view cp932) {
   return out;
 }
 
+std::string Cp932FromUtf8Lossy(std::string_view utf8) {
+  std::string out;
+  while (!utf8.empty()) {
+    CodecResult part = Cp932FromUtf8(utf8);
+    out += part.text;
+    if (part.ok) break;
+    out += '?';
+    // Skip the whole character: its continuation bytes are 10xxxxxx.
+    std::size_t next = part.badOffset + 1;
+    while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80) ++next;
+    utf8.remove_prefix(next);
+  }
+  return out;
+}
+
 std::string Sjis(std::string_view utf8) {
   CodecResult result = Cp932FromUtf8(utf8);
   if (!result.ok) {

@@ -18,6 +18,9 @@ CodecResult Utf8FromCp932(std::string_view cp932);
 
 // For display only: undecodable bytes become U+FFFD, so nothing is hidden.
 std::string Utf8FromCp932Lossy(std::string_view cp932);
+// For logs saved to files: a character without a code page 932 form (or a byte that is not
+// UTF-8) becomes "?", so one odd character does not cost the whole text.
+std::string Cp932FromUtf8Lossy(std::string_view utf8);
 
 // For literals of the program itself, which are always representable; throws std::invalid_argument
 // otherwise (a programming error, never caused by input).

@@ -4,6 +4,7 @@
 // Core code never blocks on a dialog of its own: it asks the host.
 
 #include <string>
+#include <vector>
 
 // A log pane: the main window's run log or the timer page's task log.
 class LogPane {
@@ -15,6 +16,8 @@ class LogPane {
   // Replaces the last line (appends one when the pane is empty).
   virtual void replaceLastLine(const std::string& line) = 0;
   virtual std::string lastLine() const = 0;
+  // Every line, oldest first (the daily log files are written from them).
+  virtual std::vector<std::string> allLines() const = 0;
 };
 
 enum class Answer { Yes, No, Cancel };

@@ -17,6 +17,7 @@ class MemoryLogPane : public LogPane {
   void appendLine(const std::string& line) override;
   void replaceLastLine(const std::string& line) override;
   std::string lastLine() const override { return lines_.empty() ? std::string() : lines_.back(); }
+  std::vector<std::string> allLines() const override { return lines_; }
 
   const std::vector<std::string>& lines() const { return lines_; }
 

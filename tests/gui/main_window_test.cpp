@@ -234,6 +234,8 @@ TEST_F(MainWindowTest, AutoRunsThePresetOnTheRaceDayAndClosesOnlyOnSuccess) {
 }
 
 TEST_F(MainWindowTest, FtpOnOpensTheTimerPageWithItsButton) {
+  WriteAll(store.Out("a.rtd"), "odds");
+  WriteSettings({"[FOLDER]", "OutDir0=" + store.outDir, "[FTP]", "FtpURL=127.0.0.1:1"});
   auto window = Open({"FTP=ON"});
   ShowAndSettle(*window);
   EXPECT_TRUE(window->Core().Config().FtpEnabled);
@@ -241,9 +243,11 @@ TEST_F(MainWindowTest, FtpOnOpensTheTimerPageWithItsButton) {
   auto* ftp = Child<QPushButton>(*window, "btnFTP");
   EXPECT_TRUE(ftp->isVisible());
   EXPECT_EQ(ftp->text().toStdString(), "手動FTP転送");
-  ftp->click();
-  EXPECT_EQ(host.texts(HostMessage::Warn),
-            Lines{"手動FTP転送\r\n\r\nこの処理はこのバージョンでは使用できません。"});
+  ftp->click();  // nothing listens on port 1
+  Lines log = LogLines(*window);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[0], "!! FTPサーバの接続に失敗しました．");
+  EXPECT_TRUE(fs::exists(store.Out("a.rtd")));
 }
 
 TEST_F(MainWindowTest, ClearsTheOutputFolderAfterAskingAndRefreshesItsList) {
@@ -370,16 +374,19 @@ TEST_F(MainWindowTest, LogPaneCountsItsLinesForTheFiveHundredLineRule) {
   QPlainTextEdit memo;
   TMemoLogPane pane(memo);
   EXPECT_EQ(pane.lineCount(), 0);
+  EXPECT_EQ(pane.allLines(), Lines{});
   pane.replaceLastLine("first");  // on an empty pane: appended
   pane.appendLine("");
   EXPECT_EQ(pane.lineCount(), 2);
   pane.replaceLastLine("> 蓄積(RACE) …… OK");
   EXPECT_EQ(pane.lastLine(), "> 蓄積(RACE) …… OK");
   EXPECT_EQ(memo.toPlainText().toStdString(), "first\n> 蓄積(RACE) …… OK");
+  EXPECT_EQ(pane.allLines(), (Lines{"first", "> 蓄積(RACE) …… OK"}));
   pane.clear();
   pane.appendLine("");
   EXPECT_EQ(pane.lineCount(), 1) << "one empty line is a line";
   EXPECT_EQ(pane.lastLine(), "");
+  EXPECT_EQ(pane.allLines(), Lines{""});
 
   auto window = Open();
   RunContext& context = window->Core().Context();

@@ -17,9 +17,9 @@ struct HostMessage {
 
 class RecordingHost : public Host {
  public:
-  void info(const std::string& text) override { messages.push_back({HostMessage::Info, text}); }
-  void warn(const std::string& text) override { messages.push_back({HostMessage::Warn, text}); }
-  void error(const std::string& text) override { messages.push_back({HostMessage::Error, text}); }
+  void info(const std::string& text) override { Record(HostMessage::Info, text); }
+  void warn(const std::string& text) override { Record(HostMessage::Warn, text); }
+  void error(const std::string& text) override { Record(HostMessage::Error, text); }
   Answer ask(const std::string& text, bool withCancel) override;
   void setBusy(bool busy) override { busyChanges.push_back(busy); }
   void setStatus(const std::string& text) override { statusTexts.push_back(text); }
@@ -28,6 +28,10 @@ class RecordingHost : public Host {
   LogPane& mainLog() override { return mainPane; }
   LogPane& taskLog() override { return taskPane; }
 
+  void Record(HostMessage::Kind kind, const std::string& text) {
+    messages.push_back({kind, text});
+    if (onMessage) onMessage();
+  }
   // Texts of the messages of one kind, in order.
   std::vector<std::string> texts(HostMessage::Kind kind) const;
 
@@ -38,6 +42,7 @@ class RecordingHost : public Host {
   std::vector<std::pair<int, int>> progress;
   int pumpCount = 0;
   std::function<void()> onPump;  // lets a test act "while the window processes events"
+  std::function<void()> onMessage;  // lets a test look at things while a message box is shown
   MemoryLogPane mainPane;
   MemoryLogPane taskPane;
 };

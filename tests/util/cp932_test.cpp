@@ -48,6 +48,12 @@ TEST(Cp932Codec, LossyDecodingMarksEveryBadByteAndKeepsTheRest) {
   EXPECT_EQ(Utf8FromCp932Lossy(std::string("x\x81", 2)), "x\xEF\xBF\xBD");
 }
 
+TEST(Cp932Codec, LossyEncodingMarksEveryCharacterWithoutAFormAndKeepsTheRest) {
+  EXPECT_EQ(Cp932FromUtf8Lossy("晴れ☀雨"), Sjis("晴れ") + "?" + Sjis("雨"));
+  EXPECT_EQ(Cp932FromUtf8Lossy("a\xF0\x9F\x98\x80\xFF" "b"), "a??b");  // emoji, then a stray byte
+  EXPECT_EQ(Cp932FromUtf8Lossy("髙"), "\xFB\xFC");
+}
+
 TEST(Cp932Codec, SjisThrowsOnlyForUnrepresentableLiterals) {
   EXPECT_EQ(Sjis("レース"), "\x83\x8C\x81\x5B\x83\x58");
   EXPECT_THROW(Sjis("\xF0\x9F\x98\x80"), std::invalid_argument);

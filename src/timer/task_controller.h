@@ -1,0 +1,41 @@
+#pragma once
+// All timer tasks: 256 slots, of which slots 0 to TaskCount() - 1 are in use, and their file
+// "TimerTask.dat" in the program's folder (code page 932, CR LF, one task line per slot).
+
+#include "timer/timer_task.h"
+
+#include <array>
+#include <string>
+
+class Host;
+
+constexpr int kTaskSlots = 256;
+constexpr const char* kTaskFileName = "TimerTask.dat";
+
+class TTaskController {
+ public:
+  TTaskController(Host& host, const std::string& appDir);
+
+  void ClearTasks();
+  // Copies `task` into the next free slot; nothing happens when all 256 are in use.
+  void AddTask(const TTimerTask& task);
+  int TaskCount() const { return taskCount_; }
+
+  // 0 read whole, 6 the file has no lines, 90 missing, unreadable or not read whole. Tasks read
+  // before a bad line (or the first 256 of a longer file) stay; the file is then copied to
+  // "TimerTask.dat.bak" first, so that the next save cannot lose the rest, and a message names
+  // the line.
+  int LoadTasks();
+  // Replaces the file with the lines of the slots in use (an empty file when there are none).
+  // 0, or 90 after a failure (reported; the previous file stays as it was).
+  int SaveTasks();
+
+  const std::string& FilePath() const { return path_; }
+
+  std::array<TTimerTask, kTaskSlots> TaskSlots;
+
+ private:
+  Host& host_;
+  std::string path_;
+  int taskCount_ = 0;
+};

@@ -1,0 +1,47 @@
+#include "timer/task_list_row.h"
+
+#include "timer/timer_task.h"
+
+namespace {
+
+const char* OnOff(bool on) { return on ? "有効" : "----"; }
+
+// "yyyy/mm/dd hh:nn".
+std::string ListTime(TaskTime time) {
+  std::string text = FormatMinuteText(time);
+  return text.substr(0, 4) + "/" + text.substr(4, 2) + "/" + text.substr(6, 2) + " " +
+         text.substr(8, 2) + ":" + text.substr(10, 2);
+}
+
+std::string CourseNames(const TTimerTask& task) {
+  std::string names;
+  for (int c = 1; c <= kTaskCourses; ++c) {
+    if (!task.Courses[static_cast<std::size_t>(c - 1)]) continue;
+    if (!names.empty()) names += ",";
+    names += CourseName(c);
+  }
+  return names;
+}
+
+}  // namespace
+
+std::array<std::string, kTaskListColumns> TaskListCells(const TTimerTask& task, int number) {
+  bool realtime = task.IsRealtime();
+  bool repeats = task.Repeats();
+  std::string date = FormatDayText(task.KaisaiDate);
+  return {std::to_string(number),
+          OnOff(task.Enabled),
+          task.TaskName,
+          realtime ? "速報" : "セット(" + std::to_string(task.TaskType) + ")",
+          repeats ? "繰返し" : "1回",
+          ListTime(task.StartAt),
+          repeats ? ListTime(task.EndAt) : "",
+          repeats ? std::to_string(task.SpanMinutes) : "",
+          realtime ? task.DataSpec : "",
+          realtime ? date.substr(4, 2) + "/" + date.substr(6, 2) : "",
+          realtime ? CourseNames(task) : "",
+          OnOff(task.DoFtp),
+          task.LastRun == kZeroTaskTime ? "" : ListTime(task.LastRun),
+          OnOff(task.AutoUpdate),
+          task.Ended ? "■" : "--"};
+}
