@@ -2,23 +2,48 @@
 
 #include "util/atomic_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+bool ReadFileInto(const std::string& path, std::string& bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
   // A folder opens like a file and reads as empty; it is not a file.
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(buffer).str();
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  // One read into a buffer of the file's size; a file that grows meanwhile is read to its end.
+  bytes.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0);
+  std::size_t used = 0;
+  char more[8192];
+  for (;;) {
+    bool full = used == bytes.size();
+    ssize_t n = full ? ::read(fd, more, sizeof more)
+                     : ::read(fd, bytes.data() + used, bytes.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    if (full) bytes.append(more, static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(used);
+  return true;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  std::string bytes;
+  if (!ReadFileInto(path, bytes)) return std::nullopt;
+  return bytes;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
