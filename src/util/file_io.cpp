@@ -8,29 +8,45 @@
 
 #include <cerrno>
 
-// Every read is checked: a stream would take a read error of the disk for the end of the file
-// and hand back a shorter or empty file as if it were whole.
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+bool ReadFileInto(const std::string& path, std::string& bytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string bytes;
+  if (fd < 0) return false;
+  // A folder opens like a file and reads as empty; it is not a file.
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
-  while (true) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      int error = errno;  // EISDIR for a folder
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    errno = error;
+    return false;
+  }
+  // One read into a buffer of the file's size; a file that grows meanwhile is read to its end.
+  bytes.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0);
+  std::size_t used = 0;
+  char more[8192];
+  for (;;) {
+    bool full = used == bytes.size();
+    ssize_t n = full ? ::read(fd, more, sizeof more)
+                     : ::read(fd, bytes.data() + used, bytes.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    // Every read is checked: a read error of the disk is not the end of the file.
+    if (n < 0) {
+      int error = errno;
       ::close(fd);
       errno = error;
-      return std::nullopt;
+      return false;
     }
+    if (n == 0) break;
+    if (full) bytes.append(more, static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  bytes.resize(used);
+  return true;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  std::string bytes;
+  if (!ReadFileInto(path, bytes)) return std::nullopt;
   return bytes;
 }
 
