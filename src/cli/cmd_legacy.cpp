@@ -17,7 +17,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: legacy convert card|first-run|special-horses [--date yyyymmdd] [--mode 1|2|3]";
+    "使い方: ostravel-cli legacy convert card|first-run|special-horses [--date yyyymmdd] "
+    "[--mode 1|2|3]";
 
 std::optional<LegacyConvertKind> KindOf(const std::string& name) {
   if (name == "card") return LegacyConvertKind::Card;
@@ -39,13 +40,13 @@ std::optional<LegacyConvertOrder> OrderOf(CliContext& context, const std::vector
   order.kind = *kind;
   order.date = values["--date"];
   if (!order.date.empty() && !ParseDate8(order.date)) {
-    context.host.warn("--date takes a date, yyyymmdd: " + order.date);
+    context.host.warn("--date は日付 yyyymmdd で指定して下さい: " + order.date);
     return std::nullopt;
   }
   if (values.count("--mode")) {
     const std::string& mode = values["--mode"];
     if (*kind != LegacyConvertKind::Card || (mode != "1" && mode != "2" && mode != "3")) {
-      context.host.warn("--mode (1 old, 2 old-old, 3 both) is for card only: " + mode);
+      context.host.warn("--mode（1 旧仕様、2 旧々仕様、3 両方）は card にだけ指定できます: " + mode);
       return std::nullopt;
     }
     order.mode = mode[0] - '0';
@@ -81,7 +82,6 @@ int RunLegacyCommand(CliContext& context, const std::vector<std::string>& args) 
 
 REGISTER_CLI_COMMAND(legacy, "legacy",
                      "convert card|first-run|special-horses [--date yyyymmdd] [--mode 1|2|3]",
-                     "convert the per-record files already in the working folder into the old "
-                     "(mode 1) or old-old (2) race card, first-run horses or horses of special "
-                     "registrations, and place them",
+                     "作業フォルダにあるレコード別ファイルから、旧仕様（mode 1）・旧々仕様（2）の\n"
+                     "      出馬表、初出走馬、特別登録馬の競走馬ファイルを作って出力先に置く",
                      RunLegacyCommand);
