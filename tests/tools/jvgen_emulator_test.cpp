@@ -4,6 +4,8 @@
 #include "app/app_core.h"
 #include "jvlink/jvlink_emulator.h"
 #include "jvlink/jvlink_session.h"
+#include "jvgen_weeks.h"
+#include "support/generated_stores.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 #include "util/file_io.h"
@@ -11,9 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -22,24 +21,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A Monday: the week's results are published, so every stored kind has something to say.
-constexpr const char* kToday = "20260615";
-constexpr const char* kRaceDay = "20260613";
-constexpr const char* kWin5Day = "20260614";  // WIN5 is sold on Sundays only
-
 class GeneratedStoreThroughEmulator : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    MakeGeneratedStores(kJvgenWeeks);
     root_ = new TempDir;
-    std::string command = std::string(JVGEN_BINARY) + " --out " + root_->file("store") +
-                          " --today " + kToday + " > " + root_->file("jvgen.log") + " 2>&1";
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadAll(root_->file("jvgen.log"));
   }
   static void TearDownTestSuite() {
     delete root_;
     root_ = nullptr;
   }
+  static std::string Store() { return GeneratedStore(kAfterHoliday); }
 
   // Runs one request into a fresh folder and returns the record types found there with their
   // record counts; `result` gets the session's result.
@@ -49,7 +41,7 @@ class GeneratedStoreThroughEmulator : public testing::Test {
     request.OutDir = out;
     request.NameParts = {"DS", "RS"};
     RecordingHost host;
-    TJVLinkSession session(std::make_unique<JvLinkEmulator>(root_->file("program"), root_->file("store")),
+    TJVLinkSession session(std::make_unique<JvLinkEmulator>(root_->file("program"), Store()),
                            host);
     session.SetPollInterval(std::chrono::milliseconds(0));
     EXPECT_EQ(session.InitLink(kSoftwareId), 0);
@@ -100,14 +92,14 @@ TEST_F(GeneratedStoreThroughEmulator, EveryRealtimeKindAnswersForTheRaceDay) {
     JVLINK_PARA request;
     request.DataSpec = kind.code;
     // Race-level kinds are asked for race 11 of the first course of the day.
-    request.Key = kind.code == "0B51" ? kWin5Day : kRaceDay;
+    request.Key = kind.code == "0B51" ? kAfterHolidayWin5Day : kAfterHolidayRaceDay;
     if (kind.keyLevel == "race") {
       std::string first;
-      for (const auto& entry : fs::directory_iterator(root_->file("store/realtime/" + kind.code))) {
+      for (const auto& entry : fs::directory_iterator(Store() + "/realtime/" + kind.code)) {
         std::string key = entry.path().stem().string();
-        if (key.rfind(kRaceDay, 0) == 0 && (first.empty() || key < first)) first = key;
+        if (key.rfind(kAfterHolidayRaceDay, 0) == 0 && (first.empty() || key < first)) first = key;
       }
-      ASSERT_FALSE(first.empty()) << kind.code << " has no answer on " << kRaceDay;
+      ASSERT_FALSE(first.empty()) << kind.code << " has no answer on " << kAfterHolidayRaceDay;
       request.Key = first.substr(0, 10) + "11";
     }
     int result = -1;

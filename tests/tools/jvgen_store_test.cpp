@@ -1,6 +1,8 @@
 // The jvgen program end to end: default stores for weeks around the year, checked by the program
 // itself and read here record by record.
 
+#include "jvgen_weeks.h"
+#include "support/generated_stores.h"
 #include "support/temp_dir.h"
 #include "util/fixed_width.h"
 #include "util/jvdata_layout.h"
@@ -68,6 +70,7 @@ std::map<std::string, std::string> AllFiles(const std::string& store) {
 }
 
 struct Week {
+  std::string args;  // jvgen's, one of kJvgenWeeks
   const char* today;
   const char* thisWeekFrom;
   const char* raceDay;  // a race day of the week
@@ -76,14 +79,16 @@ struct Week {
 
 void PrintTo(const Week& week, std::ostream* out) { *out << "today " << week.today; }
 
-class DefaultStore : public testing::TestWithParam<Week> {};
+class DefaultStore : public testing::TestWithParam<Week> {
+ protected:
+  static void SetUpTestSuite() { MakeGeneratedStores(kJvgenWeeks); }
+};
 
 TEST_P(DefaultStore, PassesTheCheckAndAgreesWithItself) {
   const Week& week = GetParam();
   TempDir scratch;
-  std::string store = scratch.file("store");
-  Outcome made = Jvgen("--out " + store + " --today " + week.today, scratch);
-  ASSERT_EQ(made.exitCode, 0) << made.output;
+  const std::string& store = GeneratedStore(week.args);
+  ASSERT_FALSE(store.empty());
   EXPECT_NE(ReadAll(store + "/store.ini").find(std::string("ThisWeekFrom=") + week.thisWeekFrom + "\r\n"), std::string::npos);
 
   Outcome checked = Jvgen("--check " + store, scratch);
@@ -137,9 +142,11 @@ TEST_P(DefaultStore, PassesTheCheckAndAgreesWithItself) {
   std::string text = ReadAll(victim);
   int length = JvRecordLength("SE");
   ASSERT_GE(text.size(), 3u * static_cast<std::size_t>(length));
-  text.erase(2 * static_cast<std::size_t>(length) + 100, 1);  // a byte of the third record
-  WriteAll(victim, text);
+  std::string spoilt = text;
+  spoilt.erase(2 * static_cast<std::size_t>(length) + 100, 1);  // a byte of the third record
+  WriteAll(victim, spoilt);
   Outcome spoiled = Jvgen("--check " + store, scratch);
+  WriteAll(victim, text);  // the store is shared
   EXPECT_EQ(spoiled.exitCode, 1);
   std::string where = fs::relative(victim, store).string() + ":3: record SE is 554 bytes";
   EXPECT_NE(spoiled.output.find(where), std::string::npos) << spoiled.output;
@@ -148,18 +155,17 @@ TEST_P(DefaultStore, PassesTheCheckAndAgreesWithItself) {
 INSTANTIATE_TEST_SUITE_P(Weeks, DefaultStore,
                          testing::Values(
                              // mid-year, on the Saturday: race cards out, results not yet
-                             Week{"20260613", "20260611", "20260613", {'1', '2'}},
+                             Week{kMidYearSaturday, "20260613", "20260611", "20260613", {'1', '2'}},
                              // across New Year, after the opening day's results
-                             Week{"20270106", "20261231", "20270105", {'1', '2', '7'}},
+                             Week{kNewYear, "20270106", "20261231", "20270105", {'1', '2', '7'}},
                              // a Monday holiday, the day after it
-                             Week{"20261013", "20261008", "20261012", {'1', '2', '7'}}),
+                             Week{kAfterHoliday, "20261013", "20261008", "20261012", {'1', '2', '7'}}),
                          [](const testing::TestParamInfo<Week>& info) { return std::string("Today") + info.param.today; });
 
 TEST(Jvgen, OneSeedGivesTheSameBytes) {
-  TempDir scratch;
-  ASSERT_EQ(Jvgen("--out " + scratch.file("a") + " --today 20260702 --seed 7", scratch).exitCode, 0);
-  ASSERT_EQ(Jvgen("--out " + scratch.file("b") + " --today 20260702 --seed 7", scratch).exitCode, 0);
-  std::map<std::string, std::string> a = AllFiles(scratch.file("a")), b = AllFiles(scratch.file("b"));
+  MakeGeneratedStores(kJvgenWeeks);
+  std::map<std::string, std::string> a = AllFiles(GeneratedStore(kAfterHoliday));
+  std::map<std::string, std::string> b = AllFiles(GeneratedStore(kAfterHolidayAgain));
   EXPECT_GT(a.size(), 500u);
   EXPECT_EQ(a.size(), b.size());
   for (const auto& [path, bytes] : a) EXPECT_TRUE(b.count(path) && b[path] == bytes) << path;
