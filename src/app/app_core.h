@@ -99,6 +99,7 @@ class TAppCore {
   // Created by Start.
   TSetDef& Sets() { return *sets_; }
   TSchedule& Schedule() { return *schedule_; }
+  const TSchedule& Schedule() const { return *schedule_; }
   // "JV-Link : " and the version, or "JV-Link : NG" after a failed initialisation.
   const std::string& LinkStatus() const { return linkStatus_; }
 
