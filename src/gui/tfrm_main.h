@@ -29,6 +29,7 @@ class QTabWidget;
 class TAppCore;
 class TChikusekiPage;
 class TMainWindowHost;
+class TRtdPage;
 class TSetPage;
 class TSokuhoPage;
 
@@ -86,6 +87,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   // MainWindowEvents
   void runningChanged(bool running) override;
   void outDirListChanged() override;
+  void raceDayListsChanged() override;
   void closeRequested() override;
   void focusRequested(InputFocus control) override;
 
@@ -99,6 +101,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   QTabWidget* pageMain = nullptr;
   std::array<QWidget*, kPageCount> pages_{};
   TSetPage* setPage_ = nullptr;
+  TRtdPage* rtdPage_ = nullptr;
   TChikusekiPage* chikusekiPage_ = nullptr;
   TSokuhoPage* sokuhoPage_ = nullptr;
   QPushButton* btnFTP = nullptr;
