@@ -173,3 +173,17 @@ int RunRtdHaito(RunContext& context, RtdLayout layout, const std::string& date,
                 RtdCounts& counts) {
   return RunRequest(context, layout, kHaito, {date, "", ""}, counts);
 }
+
+int ConvertRtdStep(RunContext& context, const std::string& dataSpec) {
+  for (const RtdKind* kind : {&kOdds, &kJikei1, &kJikei2, &kHaito}) {
+    if (dataSpec != kind->dataSpec) continue;
+    if (context.EnsureOutDir(kSlotRtdOld) != kResultOk) return kResultFailed;
+    context.AddLog("> 変換処理", 1, 0);
+    RtdCounts counts;
+    int result = kind->convert(context, counts.*kind->count);
+    context.AddLog("", 0, 0);
+    LogSummary(context, *kind, counts);
+    return result;
+  }
+  return kResultFailed;
+}

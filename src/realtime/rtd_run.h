@@ -56,3 +56,8 @@ int RunRtdJikei1(RunContext& context, RtdLayout layout, const RtdRace& race, Rtd
 int RunRtdJikei2(RunContext& context, RtdLayout layout, const RtdRace& race, RtdCounts& counts);
 int RunRtdHaito(RunContext& context, RtdLayout layout, const std::string& date,
                 RtdCounts& counts);
+
+// The conversion of the old layout on its own, on the per-record files already in the working
+// folder, as a run converts them after a request of `dataSpec` ("0B30", "0B41", "0B42" or
+// "0B12"), with the run's summary line for it (`ostravel-cli realtime convert`). 0 or 9.
+int ConvertRtdStep(RunContext& context, const std::string& dataSpec);
