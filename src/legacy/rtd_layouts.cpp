@@ -15,8 +15,11 @@ constexpr int O3 = kRoleO3;
 constexpr int O4 = kRoleO4;
 constexpr int O5 = kRoleO5;
 
-// The header parts see the head record through a window of its first bytes.
-constexpr int kHeadWindow = 40;
+// The header parts see the head record through a window of its first bytes, which reaches the
+// win odds the starters rule reads.
+constexpr int kHeadWindow = 190;
+// The win, place and bracket quinella odds see the whole O1 record.
+constexpr int kO1Window = 963;
 // Win odds: an entry of 8 bytes per horse, the first 18 horses looked at for scratches.
 constexpr int kWinEntryBytes = 8;
 constexpr int kWinHorses = 18;
@@ -58,6 +61,24 @@ constexpr RecordLayout kPlaceSlot{"rtd place", 6, kPlaceFields};
 constexpr LayoutField kBracketFields[] = {Rule(1, 4, RuleNarrowOdds, {O1, 1, 5})};
 constexpr RecordLayout kBracketSlot{"rtd bracket quinella", 4, kBracketFields};
 
+// Offsets 0 to 34 of the odds and the win-and-place files.
+constexpr LayoutField kOddsHeadFields[] = {
+    SteppedSlots(1, "race", 1, kRacePart, H, 1, kHeadWindow),
+    Copy(17, 2, H, 36),  // registered horses
+    Rule(19, 2, RuleStarters, {H, 38, 2}, {H, 36, 2}, {H, 47, kWinSpan}),
+    SteppedSlots(21, "announcement", 1, kAnnouncementPart, H, 1, kHeadWindow),
+};
+constexpr RecordLayout kOddsHead{"rtd odds header", 35, kOddsHeadFields};
+
+// The win, place and bracket quinella odds of an O1 record, in both files made from it.
+constexpr LayoutField kWinPlaceBracketFields[] = {
+    SteppedSlots(1, "win", kWinHorses, kWinSlot, O1, 46, kWinEntryBytes),
+    SteppedSlots(73, "place", 18, kPlaceSlot, O1, 270, 12),
+    SteppedSlots(181, "bracket quinella", 36, kBracketSlot, O1, 606, 9),
+};
+constexpr RecordLayout kWinPlaceBracketPart{"rtd win, place and bracket quinella", 324,
+                                            kWinPlaceBracketFields};
+
 constexpr LayoutField kQuinellaFields[] = {Rule(1, 5, RuleNarrowOdds, {O2, 1, 6})};
 constexpr RecordLayout kQuinellaSlot{"rtd quinella", 5, kQuinellaFields};
 
@@ -74,10 +95,7 @@ constexpr LayoutField kTrioFields[] = {Rule(1, 5, RuleNarrowOdds, {O5, 1, 6})};
 constexpr RecordLayout kTrioSlot{"rtd trio", 5, kTrioFields};
 
 constexpr LayoutField kOddsFields[] = {
-    SteppedSlots(1, "race", 1, kRacePart, H, 1, kHeadWindow),
-    Copy(17, 2, H, 36),  // registered horses
-    Rule(19, 2, RuleStarters, {H, 38, 2}, {H, 36, 2}, {H, 47, kWinSpan}),
-    SteppedSlots(21, "announcement", 1, kAnnouncementPart, H, 1, kHeadWindow),
+    SteppedSlots(1, "header", 1, kOddsHead, H, 1, kHeadWindow),
     Copy(36, 11, O1, 928),        // win votes
     Copy(47, 11, O1, 939),        // place votes
     Copy(58, 11, O1, 950),        // bracket quinella votes
@@ -85,9 +103,7 @@ constexpr LayoutField kOddsFields[] = {
     Copy(80, 11, O3, 2642, "0"),  // wide votes
     Copy(91, 11, O4, 4019, "0"),  // exacta votes
     Copy(102, 11, O5, 12281, "0"),  // trio votes
-    SteppedSlots(113, "win", kWinHorses, kWinSlot, O1, 46, kWinEntryBytes),
-    SteppedSlots(185, "place", 18, kPlaceSlot, O1, 270, 12),
-    SteppedSlots(293, "bracket quinella", 36, kBracketSlot, O1, 606, 9),
+    SteppedSlots(113, "odds of O1", 1, kWinPlaceBracketPart, O1, 1, kO1Window),
     SteppedSlots(437, "quinella", 153, kQuinellaSlot, O2, 45, 13),
     SteppedSlots(1202, "wide", 153, kWideSlot, O3, 45, 17),
     SteppedSlots(2732, "exacta", 306, kExactaSlot, O4, 45, 13),
@@ -96,16 +112,11 @@ constexpr LayoutField kOddsFields[] = {
 };
 
 constexpr LayoutField kWinPlaceFields[] = {
-    SteppedSlots(1, "race", 1, kRacePart, H, 1, kHeadWindow),
-    Copy(17, 2, H, 36),  // registered horses
-    Rule(19, 2, RuleStarters, {H, 38, 2}, {H, 36, 2}, {H, 47, kWinSpan}),
-    SteppedSlots(21, "announcement", 1, kAnnouncementPart, H, 1, kHeadWindow),
+    SteppedSlots(1, "header", 1, kOddsHead, H, 1, kHeadWindow),
     Copy(36, 11, O1, 928),  // win votes
     Copy(47, 11, O1, 939),  // place votes
     Copy(58, 11, O1, 950),  // bracket quinella votes
-    SteppedSlots(69, "win", kWinHorses, kWinSlot, O1, 46, kWinEntryBytes),
-    SteppedSlots(141, "place", 18, kPlaceSlot, O1, 270, 12),
-    SteppedSlots(249, "bracket quinella", 36, kBracketSlot, O1, 606, 9),
+    SteppedSlots(69, "odds of O1", 1, kWinPlaceBracketPart, O1, 1, kO1Window),
     LineEnd(393),
 };
 

@@ -26,8 +26,8 @@ char ScratchMark(int horse) {
   return 0;
 }
 
-RecordBuilder OddsOf(const char* type, const std::string& dataKind, const std::string& starters,
-                     const std::string& announced) {
+// A record of the race: its data kind and key.
+RecordBuilder RaceRecord(const char* type, const std::string& dataKind, const std::string& race) {
   RecordBuilder r(type);
   r.raw("データ区分", dataKind)
       .raw("データ作成年月日", kRtdDate)
@@ -36,10 +36,15 @@ RecordBuilder OddsOf(const char* type, const std::string& dataKind, const std::s
       .raw("競馬場コード", kRtdCourse)
       .raw("開催回[第N回]", "02")
       .raw("開催日目[N日目]", "03")
-      .raw("レース番号", kRtdRace)
-      .raw("発表月日時分", announced)
-      .num("登録頭数", kRegistered)
-      .raw("出走頭数", starters);
+      .raw("レース番号", race)
+      .num("登録頭数", kRegistered);
+  return r;
+}
+
+RecordBuilder OddsOf(const char* type, const std::string& dataKind, const std::string& starters,
+                     const std::string& announced) {
+  RecordBuilder r = RaceRecord(type, dataKind, kRtdRace);
+  r.raw("発表月日時分", announced).raw("出走頭数", starters);
   return r;
 }
 
@@ -128,17 +133,8 @@ std::string RtdO5(const std::string& dataKind) {
 
 std::string RtdHr(const std::string& dataKind, const std::string& race,
                   const std::string& winPayout) {
-  RecordBuilder r("HR");
-  r.raw("データ区分", dataKind)
-      .raw("データ作成年月日", kRtdDate)
-      .raw("開催年", "2023")
-      .raw("開催月日", "0611")
-      .raw("競馬場コード", kRtdCourse)
-      .raw("開催回[第N回]", "02")
-      .raw("開催日目[N日目]", "03")
-      .raw("レース番号", race)
-      .num("登録頭数", kRegistered)
-      .num("出走頭数", 14)
+  RecordBuilder r = RaceRecord("HR", dataKind, race);
+  r.num("出走頭数", 14)
       .raw("返還馬番情報(馬番01～28)", "0010001000000000000000000000")
       .raw("返還枠番情報(枠番1～8)", "00000000")
       .raw("返還同枠情報(枠番1～8)", "00000000");
