@@ -142,6 +142,18 @@ TEST_F(RtdRunTest, JvDataLayoutCopiesTheReceivedFilesWhateverTheNamingPattern) {
   EXPECT_TRUE(fs::is_empty(oldDir));
 }
 
+TEST_F(RtdRunTest, AFileThatCannotBeCopiedFailsItsRequestAndIsNotCounted) {
+  AddRaceDay();
+  // A folder where the copy of O3 should go.
+  fs::create_directories(jvDataDir + "/S_0B30_O3_202306110511.txt");
+  ASSERT_TRUE(Run(RtdLayout::JvData, Order({Odds}, {"05"}, {"11"}, false)).Succeeded());
+  EXPECT_EQ(Log(), Concat({{"《 速報オッズ 》", "", "> ダウンロード", "",
+                            "> 速報オッズ（全賭式）(0B30)", "> 202306110511 …… OK", "",
+                            "> ファイルコピーエラー （" + jvDataDir + "）", "",
+                            "> 速報オッズ出力 = 4ファイル"},
+                           kEnd}));
+}
+
 TEST_F(RtdRunTest, PayoutsWithoutHrRecordsAreNotCopiedAndSaySo) {
   store.AddRealtime("0B12", kRtdDate, {Record("RA", kRtdDate, "ra")});
   ASSERT_TRUE(Run(RtdLayout::JvData, Order({}, {}, {}, true)).Succeeded());
