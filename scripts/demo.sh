@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds (release preset) and runs the program's main job on a sample store of this
 # week: the race-day schedule, set 3 (everything a race-day user needs) and the real-time race
-# data and the old real-time odds files of the week's first race day, into demo/output.
+# data and the old real-time odds files of the week's first race day, into demo/output; then the
+# week database and the race card of the custom output (demo/output/denma.csv).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -28,6 +29,12 @@ if [ -n "$first_day" ]; then
   # The day's odds and payouts as the old ".rtd" files.
   "${cli[@]}" realtime --day 1 --old --odds --series1 --series2 --all-courses --races 1-12 --payouts
 fi
+
+# The custom output: the week database, then the DENMA template's race card as CSV (exit 6 when
+# the week has no race card yet).
+"${cli[@]}" custom update
+"${cli[@]}" custom new denma --template DENMA
+"${cli[@]}" custom show denma --csv "$demo/output/denma.csv" || [ $? -eq 6 ]
 
 echo
 echo "Sample store : $demo/store (week switched on $switch_date)"

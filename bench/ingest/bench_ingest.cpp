@@ -10,9 +10,8 @@
 #include "jvlink/jvlink_session.h"
 #include "util/cp932.h"
 #include "util/fixed_width.h"
-#include "util/host.h"
 #include "util/jvdata_layout.h"
-#include "util/memory_log_pane.h"
+#include "util/stderr_host.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -34,26 +33,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class NullHost : public Host {
- public:
-  void info(const std::string&) override {}
-  void warn(const std::string&) override {}
-  void error(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-  Answer ask(const std::string&, bool) override { return Answer::No; }
-  void setBusy(bool) override {}
-  void setStatus(const std::string&) override {}
-  void setProgress(int, int) override {}
-  void pump() override {}
-  LogPane& mainLog() override { return log_; }
-  LogPane& taskLog() override { return log_; }
-
- private:
-  MemoryLogPane log_;
-};
-
 int RunSession(const std::string& programDir, const std::string& storeDir,
                const std::string& outDir) {
-  NullHost host;
+  StderrHost host;
   TJVLinkSession session(std::make_unique<JvLinkEmulator>(programDir, storeDir), host);
   if (session.InitLink("SA000000/SD000000/Ostravel/Ver.4.01") != kJvOk) return 1;
   JVLINK_PARA request;

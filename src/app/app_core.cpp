@@ -1,6 +1,10 @@
 #include "app/app_core.h"
 
 #include "config/folder_helpers.h"
+#include "custom/custom_data_type.h"
+#include "custom/custom_definition.h"
+#include "custom/template_files.h"
+#include "custom/week_database.h"
 #include "legacy/lzh_packer.h"
 #include "legacy/tlegacy.h"
 #include "sets/race_day_lists.h"
@@ -33,6 +37,9 @@ TAppCore::TAppCore(Host& host, const std::string& appDir, std::unique_ptr<JvLink
       session_(std::make_unique<TJVLinkSession>(std::move(link), host)),
       context_(std::make_unique<RunContext>(host, config_, *session_)),
       legacy_(std::make_unique<TLegacy>(*context_)),
+      weekDb_(std::make_unique<TdtmdlMain>(host)),
+      custom_(std::make_unique<TCustom>(host)),
+      customDataTypes_(std::make_unique<TCustomDataType>()),
       runKinds_(runKinds),
       events_(&NoEvents()),
       archiverAvailable_(LzhPackerAvailable) {}
@@ -44,6 +51,8 @@ bool TAppCore::Start() {
   InstallDefaultSetDef(config_.AppDir, kSuppliedSetDefDefault);
   sets_ = std::make_unique<TSetDef>(host_, config_.AppDir);
   sets_->Load();
+  InstallCustomTemplates(config_.TemplateDir, kSuppliedTemplateDir);
+  weekDb_->ConnectWeekDatabase(config_.DbDir);
   // The quiet flag is set only after JVInit, so that its failure is always shown.
   bool linked = session_->InitLink(kSoftwareId) == kJvOk;
   linkStatus_ = linked ? "JV-Link : " + session_->LinkVersion() : "JV-Link : NG";
@@ -78,6 +87,11 @@ bool TAppCore::Close() {
   // A settings file that failed to load is not overwritten with the part of it that was read.
   bool settingsSaved = !settingsLoaded_ || config_.SaveSettings();
   return settingsSaved && setsSaved;
+}
+
+void TAppCore::UncheckCustomRefetch() {
+  Inputs.custom.refetch = false;
+  events_->customInputsChanged();
 }
 
 void TAppCore::FillRaceDayLists() {

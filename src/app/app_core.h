@@ -22,7 +22,10 @@
 
 class Host;
 class JvLink;
+class TCustom;
+class TCustomDataType;
 class TLegacy;
+class TdtmdlMain;
 class TSchedule;
 class TSetDef;
 
@@ -45,7 +48,9 @@ class TAppCore {
   ~TAppCore();
 
   // Start-up in order: settings (saved at once on a first start), the set definitions (the
-  // default file installed when there are none), JV-Link with the software id and its status
+  // default file installed when there are none), the custom output's supplied definitions
+  // installed where missing and the week database connected (created when there is none, its
+  // failure reported), JV-Link with the software id and its status
   // text, the quiet flag, the race-day schedule with its lists (or the notice that there is
   // none), the warning about a missing representative folder, ApplySettings, the start page.
   // False when the settings could not be loaded (reported).
@@ -103,6 +108,13 @@ class TAppCore {
   // "JV-Link : " and the version, or "JV-Link : NG" after a failed initialisation.
   const std::string& LinkStatus() const { return linkStatus_; }
 
+  // The week database, the custom output's definition model and its data type catalogue.
+  TdtmdlMain& WeekDb() { return *weekDb_; }
+  TCustom& Custom() { return *custom_; }
+  const TCustomDataType& CustomDataTypes() const { return *customDataTypes_; }
+  // A successful week-database update unchecks "蓄積系データの再取得を行う".
+  void UncheckCustomRefetch();
+
   RunContext& Context() { return *context_; }
   // The legacy converter, for the program's life.
   TLegacy& Legacy() { return *legacy_; }
@@ -135,6 +147,9 @@ class TAppCore {
   std::unique_ptr<TLegacy> legacy_;
   std::unique_ptr<TSetDef> sets_;
   std::unique_ptr<TSchedule> schedule_;
+  std::unique_ptr<TdtmdlMain> weekDb_;
+  std::unique_ptr<TCustom> custom_;
+  std::unique_ptr<TCustomDataType> customDataTypes_;
   RunKindTable runKinds_;
   MainWindowEvents* events_;
   std::function<bool()> archiverAvailable_;

@@ -16,6 +16,9 @@ class MainWindowEvents {
   // The race days changed: listLegKaisaibi and listRtdKaisaibi show RaceDayListItems of the
   // schedule, with the items the core's inputs select.
   virtual void raceDayListsChanged() {}
+  // The custom page's inputs changed (a successful update unchecks the refetch box):
+  // checkCustomRefetch shows Inputs.custom.refetch.
+  virtual void customInputsChanged() {}
   // A run succeeded in a program started with "AUTO": close the main window.
   virtual void closeRequested() {}
   virtual void focusRequested(InputFocus /*control*/) {}

@@ -75,6 +75,11 @@ struct RealtimePageInput {
   int raceIndex = 0;    // comboRNO, race number - 1
 };
 
+// カスタム出力.
+struct CustomPageInput {
+  bool refetch = false;  // checkCustomRefetch "蓄積系データの再取得を行う"
+};
+
 struct RunInput {
   RunPage activePage = RunPage::Set;
   SetPageInput set;
@@ -82,6 +87,7 @@ struct RunInput {
   RtdPageInput rtd;
   StoredPageInput stored;
   RealtimePageInput realtime;
+  CustomPageInput custom;
 };
 
 // The inputs at start-up: the date edits of both individual pages hold `today`, the time edits

@@ -52,3 +52,9 @@ RtdOrder RtdOrderOf(const RtdPageInput& page, const TSchedule& schedule) {
   order.payouts = page.checkHaito;
   return order;
 }
+
+CustomUpdateOrder CustomUpdateOrderOf(const CustomPageInput& page) {
+  CustomUpdateOrder order;
+  order.refetch = page.refetch;
+  return order;
+}

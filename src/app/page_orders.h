@@ -2,6 +2,7 @@
 // The orders the pages' inputs give, as their start buttons run them.
 
 #include "app/page_inputs.h"
+#include "custom/week_update.h"
 #include "realtime/rtd_run.h"
 #include "run/individual_acquisition.h"
 
@@ -16,3 +17,5 @@ RealtimeOrder RealtimeOrderOf(const RealtimePageInput& page);
 // The chosen race day's date and the checked boxes, packed from the front: the course codes of
 // the checked course slots of that day, the race numbers in ascending order.
 RtdOrder RtdOrderOf(const RtdPageInput& page, const TSchedule& schedule);
+
+CustomUpdateOrder CustomUpdateOrderOf(const CustomPageInput& page);

@@ -2,9 +2,11 @@
 
 #include "app/app_core.h"
 #include "app/page_orders.h"
+#include "custom/week_update.h"
 #include "realtime/rtd_run.h"
 #include "run/individual_acquisition.h"
 #include "sets/set_acquisition.h"
+#include "util/result_codes.h"
 
 namespace {
 
@@ -64,6 +66,35 @@ RunKindTable MakeBuiltRunKinds() {
       },
       .work = [](TAppCore& core, const RunOrder& order) {
         return RunIndividualRealtime(core.Context(), std::any_cast<const RealtimeOrder&>(order));
+      },
+  });
+  // Both week-database updates uncheck the refetch box when they succeed.
+  table.push_back({
+      .kind = kRunCustomUpdate,
+      .headline = "《 カスタム出力 》",
+      .startButtonHeadline = "《 カスタム出力 データベース更新 》",
+      .page = RunPage::Custom,
+      .extraTime = ExtraTimeLine::Update,
+      .orderFromInputs = [](const TAppCore& core) -> RunOrder {
+        return CustomUpdateOrderOf(core.Inputs.custom);
+      },
+      .work = [](TAppCore& core, const RunOrder& order) {
+        int result = UpdateWeekDatabase(core.Context(), core.WeekDb(), core.Schedule(),
+                                        std::any_cast<const CustomUpdateOrder&>(order));
+        if (result == kResultOk) core.UncheckCustomRefetch();
+        return result;
+      },
+  });
+  table.push_back({
+      .kind = kRunCustomRealtime,
+      .headline = "《 カスタム出力 》",
+      .page = std::nullopt,  // the button "速報データによる更新" only
+      .extraTime = ExtraTimeLine::Update,
+      .orderFromInputs = nullptr,
+      .work = [](TAppCore& core, const RunOrder&) {
+        int result = UpdateWeekDatabaseRealtime(core.Context(), core.WeekDb(), core.Schedule());
+        if (result == kResultOk) core.UncheckCustomRefetch();
+        return result;
       },
   });
   return table;

@@ -8,6 +8,21 @@ std::string ConvertCodeField(FieldType type, std::string_view value, int form, b
   // No default, so the compiler lists each type that joins the enum: it gets its table here, or
   // is converted by the engine and returned unchanged below.
   switch (type) {
+    case FieldType::X:
+    case FieldType::N:
+    case FieldType::Digits:
+    case FieldType::Decimal1:
+    case FieldType::Decimal2:
+    case FieldType::SignedDigits:
+    case FieldType::FT_YMD:
+    case FieldType::FT_BOX:
+    case FieldType::FT_BOX6:
+    case FieldType::FT_TIMESA:
+    case FieldType::FT_FS_FLG:
+    case FieldType::FT_TB_FLG:
+    case FieldType::FT_HK_FLG:
+    case FieldType::FT_XX_BJCODE:
+      break;  // converted by the output engine itself
     case FieldType::FT_JOCODE: return CourseCountryName(value, form);
     case FieldType::FT_YOCODE: return WeekdayName(value, form);
     case FieldType::FT_SZCODE: return AffiliationName(value);

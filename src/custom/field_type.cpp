@@ -5,6 +5,20 @@
 namespace {
 
 constexpr std::pair<std::string_view, FieldType> kFieldTypeNames[] = {
+    {"X", FieldType::X},
+    {"N", FieldType::N},
+    {"9", FieldType::Digits},
+    {"0.9", FieldType::Decimal1},
+    {"0.99", FieldType::Decimal2},
+    {"S9", FieldType::SignedDigits},
+    {"FT_YMD", FieldType::FT_YMD},
+    {"FT_BOX", FieldType::FT_BOX},
+    {"FT_BOX6", FieldType::FT_BOX6},
+    {"FT_TIMESA", FieldType::FT_TIMESA},
+    {"FT_FS_FLG", FieldType::FT_FS_FLG},
+    {"FT_TB_FLG", FieldType::FT_TB_FLG},
+    {"FT_HK_FLG", FieldType::FT_HK_FLG},
+    {"FT_XX_BJCODE", FieldType::FT_XX_BJCODE},
     {"FT_JOCODE", FieldType::FT_JOCODE},
     {"FT_YOCODE", FieldType::FT_YOCODE},
     {"FT_SZCODE", FieldType::FT_SZCODE},

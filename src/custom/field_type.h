@@ -1,12 +1,25 @@
 #pragma once
-// Field types of the custom output definitions, as named in the definition files. The types
-// converted through the JV-Data code tables are listed here; the engine's other types join this
-// enum and the name list in field_type.cpp.
+// Field types of the custom output definitions, as named in the definition files: the types the
+// output engine converts itself, then those converted through the JV-Data code tables.
 
 #include <optional>
 #include <string_view>
 
 enum class FieldType {
+  X,             // "X": text, trimmed of blanks and control characters
+  N,             // "N": text, trimmed of blanks including the full-width one
+  Digits,        // "9": an integer, trimmed of its leading zeros
+  Decimal1,      // "0.9": one fraction digit
+  Decimal2,      // "0.99": two fraction digits
+  SignedDigits,  // "S9": a signed integer
+  FT_YMD,
+  FT_BOX,
+  FT_BOX6,
+  FT_TIMESA,
+  FT_FS_FLG,
+  FT_TB_FLG,
+  FT_HK_FLG,
+  FT_XX_BJCODE,
   FT_JOCODE,
   FT_YOCODE,
   FT_SZCODE,

@@ -3,6 +3,7 @@
 #include "app/app_core.h"
 #include "config/tconfig.h"
 #include "gui/chikuseki_page.h"
+#include "gui/custom_page.h"
 #include "gui/main_window_host.h"
 #include "gui/page_banner.h"
 #include "gui/qt_text.h"
@@ -96,6 +97,7 @@ TfrmMain::TfrmMain(MainWindowSetup setup, MessagePrompter& prompter, QWidget* pa
   rtdPage_->ShowInput(core_->Inputs.rtd);
   chikusekiPage_->ShowInput(core_->Inputs.stored);
   sokuhoPage_->ShowInput(core_->Inputs.realtime);
+  customPage_->ShowInput(core_->Inputs.custom);
   ShowSettings();  // the core applied them as it started
   ShowPage(core_->Inputs.activePage);
   connect(pageMain, &QTabWidget::currentChanged, this,
@@ -171,8 +173,8 @@ QWidget* TfrmMain::BuildPages() {
   AddPage(RunPage::Legacy, "tabsLegacy", "旧仕様変換", "旧仕様データを出力します", "#7a4a12");
   QWidget* rtd = AddPage(RunPage::Rtd, "tabsRtd", "速報オッズ",
                          "指定された速報系データを新／旧レイアウトで出力します", "#8b2323");
-  AddPage(RunPage::Custom, "tabsCustom", "カスタム出力", "指定された編集形式でデータを出力します",
-          "#2e6b30");
+  QWidget* custom = AddPage(RunPage::Custom, "tabsCustom", "カスタム出力",
+                           "指定された編集形式でデータを出力します", "#2e6b30");
   QWidget* chikuseki =
       AddPage(RunPage::Chikuseki, "tabsChikuseki", "[個] 蓄積",
               "パラメタを手動設定し、JV-Data（蓄積系）を個別に取得します", "#4b3b8f");
@@ -188,6 +190,9 @@ QWidget* TfrmMain::BuildPages() {
   chikuseki->layout()->addWidget(chikusekiPage_);
   sokuhoPage_ = new TSokuhoPage(*host_, sokuho);
   sokuho->layout()->addWidget(sokuhoPage_);
+  customPage_ = new TCustomPage(custom);
+  custom->layout()->addWidget(customPage_);
+  connect(customPage_, &TCustomPage::runRequested, this, &TfrmMain::StartKind);
 
   // Until the FTP transfer is built the button refuses; the rest of the timer page is to come.
   btnFTP = new QPushButton("手動FTP転送", timer);
@@ -281,11 +286,17 @@ void TfrmMain::StoreInputs() {
   rtdPage_->StoreInput(core_->Inputs.rtd);
   chikusekiPage_->StoreInput(core_->Inputs.stored);
   sokuhoPage_->StoreInput(core_->Inputs.realtime);
+  customPage_->StoreInput(core_->Inputs.custom);
 }
 
 void TfrmMain::btnStartClick() {
   StoreInputs();
   core_->StartRun(kRunByPage);
+}
+
+void TfrmMain::StartKind(std::uint8_t kind) {
+  StoreInputs();
+  core_->StartRun(kind);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -366,6 +377,8 @@ void TfrmMain::outDirListChanged() {
 void TfrmMain::raceDayListsChanged() {
   rtdPage_->ShowRaceDays(RaceDayListItems(core_->Schedule()), core_->Inputs.rtd.selectedRaceDay);
 }
+
+void TfrmMain::customInputsChanged() { customPage_->ShowInput(core_->Inputs.custom); }
 
 void TfrmMain::closeRequested() {
   // StartRun has not returned yet: close once it has.

@@ -28,6 +28,7 @@ class QPushButton;
 class QTabWidget;
 class TAppCore;
 class TChikusekiPage;
+class TCustomPage;
 class TMainWindowHost;
 class TRtdPage;
 class TSetPage;
@@ -61,6 +62,8 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
 
   // "ダウンロード開始": the page's inputs into the core, then StartRun(0).
   void btnStartClick();
+  // A button of a page that passes its run kind: the inputs into the core, then StartRun(kind).
+  void StartKind(std::uint8_t kind);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -88,6 +91,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   void runningChanged(bool running) override;
   void outDirListChanged() override;
   void raceDayListsChanged() override;
+  void customInputsChanged() override;
   void closeRequested() override;
   void focusRequested(InputFocus control) override;
 
@@ -103,6 +107,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   TSetPage* setPage_ = nullptr;
   TRtdPage* rtdPage_ = nullptr;
   TChikusekiPage* chikusekiPage_ = nullptr;
+  TCustomPage* customPage_ = nullptr;
   TSokuhoPage* sokuhoPage_ = nullptr;
   QPushButton* btnFTP = nullptr;
   QPushButton* btnStart = nullptr;

@@ -1,5 +1,7 @@
 #include "util/comma_text.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsSeparatorBlank(char c) {
@@ -54,4 +56,26 @@ std::vector<std::string> SplitCommaText(std::string_view text) {
     }
   }
   return fields;
+}
+
+std::string QuotedText(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string JoinCommaText(const std::vector<std::string>& fields) {
+  std::string text;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) text += ',';
+    const std::string& field = fields[i];
+    bool quoted = std::any_of(field.begin(), field.end(), [](char c) {
+      return c == '\0' || IsSeparatorBlank(c) || c == ',' || c == '"';
+    });
+    text += quoted ? QuotedText(field) : field;
+  }
+  return text;
 }

@@ -9,3 +9,11 @@
 #include <vector>
 
 std::vector<std::string> SplitCommaText(std::string_view text);
+
+// `text` enclosed in double quotes, each double quote inside doubled.
+std::string QuotedText(std::string_view text);
+
+// Joins fields with commas so that SplitCommaText gives them back: a field holding a blank, a
+// control character, a comma or a double quote is enclosed in double quotes (inner ones
+// doubled); every other field, an empty one included, is written as it is.
+std::string JoinCommaText(const std::vector<std::string>& fields);

@@ -10,6 +10,8 @@
 // blanks, letters, full-width digits. JV-Data codes padded with zeros ("05") read as numbers; a
 // code left blank does not.
 std::optional<int> ParseInteger(std::string_view text);
+// The same for values that need 64 bits (ten-digit prize sums).
+std::optional<long long> ParseLongInteger(std::string_view text);
 
 // The decimal text of `value` with at least `digits` digits, zeros in front ("%.*d": 7 and 2 give
 // "07", -7 and 2 give "-07", 123 and 2 give "123"). Unlike the fixed-width ZeroPadded, nothing is

@@ -1,5 +1,6 @@
 #include "util/local_time.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -21,6 +22,14 @@ LocalDateTime LocalNow() {
                                       std::chrono::month{static_cast<unsigned>(now.tm_mon + 1)},
                                       std::chrono::day{static_cast<unsigned>(now.tm_mday)}},
           now.tm_hour, now.tm_min, now.tm_sec};
+}
+
+std::string FormatTimeStamp(const LocalDateTime& moment) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02u%02u%02d%02d%02d", int(moment.date.year()),
+                unsigned(moment.date.month()), unsigned(moment.date.day()), moment.hour,
+                moment.minute, moment.second);
+  return text;
 }
 
 std::string LocalTimeStampDaysAgo(int days) {

@@ -16,5 +16,8 @@ struct LocalDateTime {
 
 LocalDateTime LocalNow();
 
+// "yyyymmddhhnnss" of a moment.
+std::string FormatTimeStamp(const LocalDateTime& moment);
+
 // The local date and time `days` days before now, as "yyyymmddhhnnss".
 std::string LocalTimeStampDaysAgo(int days);

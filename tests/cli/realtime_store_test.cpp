@@ -1,4 +1,4 @@
-// ostravel-cli realtime end to end on a store of this week made by jvgen: the schedule fetched,
+// ostravel-cli realtime end to end on the generated store of this week: the schedule fetched,
 // then every race of the first race day in the old layout and one race a course in the JV-Data
 // layout, checked against the store's answers.
 
@@ -60,7 +60,7 @@ std::string RtdName(const std::string& prefix, const std::string& o1) {
 
 class RealtimeStoreTest : public ::testing::Test {
  protected:
-  RealtimeStoreTest() : store(GeneratedStore("")) {}
+  RealtimeStoreTest() : store(ThisWeeksStore()) {}
 
   CliRun run(std::vector<std::string> args) {
     args.insert(args.begin(), {"--home", home.path(), "--store", store, "--yes"});

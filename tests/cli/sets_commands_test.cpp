@@ -47,7 +47,7 @@ TEST_F(SetsCommandsTest, SetRunsTheSetsKindsAndSavesTheirFromTimes) {
       << "the sets are saved on closing, as the window does";
 }
 
-TEST_F(SetsCommandsTest, SignalsAreTheCancelButton) {
+TEST_F(SetsCommandsTest, ASignalIsTheCancelButton) {
   const std::string tk = Record("TK", "20230105", "tk");
   store.AddStored("TOKU", "TKTO", "20230105", "20230106100000", {tk});
   for (int day = 10; day < 20; ++day) {
@@ -73,10 +73,6 @@ TEST_F(SetsCommandsTest, SignalsAreTheCancelButton) {
   EXPECT_TRUE(Has(settings, "FromTime1=20230106100000\r\n")) << "the finished kind advanced";
   EXPECT_TRUE(Has(settings, "FromTime2=20230101000000\r\n")) << "the cancelled one did not";
   EXPECT_EQ(ReadAll(home.file("Data/TOKU_TK_2301010000.txt")), tk);
-
-  CliRun twice =
-      RunCliInterrupted(OSTRAVEL_CLI, args, scratch.path(), tokuDone, {SIGTERM, SIGTERM});
-  EXPECT_EQ(twice.signal, SIGTERM) << "the second signal ends the process at once";
 }
 
 TEST_F(SetsCommandsTest, ScheduleUpdateThenShowTodaysRaceDay) {

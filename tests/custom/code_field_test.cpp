@@ -1,6 +1,7 @@
 #include "custom/code_field.h"
 #include "custom/field_type.h"
 
+#include "conversion_cases.h"
 #include "util/cp932.h"
 
 #include <gtest/gtest.h>
@@ -11,26 +12,10 @@ namespace {
 
 // Expected texts are converted from UTF-8 by the codec, or written as bytes where the width of a
 // character is the point (half-width kana, full-width digits and blanks, ASCII "2").
-struct Case {
-  const char* type;
-  std::string value;
-  int form;
-  bool trim;
-  std::string expected;
-};
-
-// Every case goes through the type's name, as the definition files give it, so a name mapped to
-// the wrong table fails too.
-void ExpectConversions(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    std::optional<FieldType> type = FieldTypeFromName(c.type);
-    ASSERT_TRUE(type) << c.type;
-    std::string actual = ConvertCodeField(*type, c.value, c.form, c.trim);
-    EXPECT_EQ(actual, c.expected)
-        << c.type << " value \"" << Utf8FromCp932Lossy(c.value) << "\" form " << c.form
-        << " trim " << c.trim << ": got \"" << Utf8FromCp932Lossy(actual) << "\", expected \""
-        << Utf8FromCp932Lossy(c.expected) << '"';
-  }
+void ExpectConversions(const std::vector<ConversionCase>& cases) {
+  ExpectFieldConversions(cases, [](FieldType type, std::string_view value, int form, bool trim) {
+    return std::optional<std::string>(ConvertCodeField(type, value, form, trim));
+  });
 }
 
 TEST(CourseCountryCode, NumbersFirstThenCountriesThenThePlaceMark) {
@@ -285,7 +270,7 @@ TEST(CodeForms, BelowOneMeansNoConversion) {
 }
 
 TEST(FieldTypeNames, OnlyExactNamesResolve) {
-  for (const char* name : {"FT_SACORD", "FT_ZAIKYU_FLG", "ft_jocode", "FT_JOCODE ", "", "X"}) {
+  for (const char* name : {"FT_SACORD", "FT_ZAIKYU_FLG", "ft_jocode", "FT_JOCODE ", "", "x"}) {
     EXPECT_FALSE(FieldTypeFromName(name)) << '"' << name << '"';
   }
 }

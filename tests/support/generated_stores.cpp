@@ -1,12 +1,16 @@
 #include "support/generated_stores.h"
 
+#include "sets/kijun_date.h"
 #include "support/temp_dir.h"
+#include "util/date_text.h"
+#include "util/local_time.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -63,9 +67,36 @@ void MakeGeneratedStores(const std::vector<std::string>& argLists) {
   }
 }
 
+bool GenerateStoreAt(const std::string& args, const std::string& folder) {
+  const std::string log = folder + ".log";
+  int status = 0;
+  waitpid(StartJvgen(args, folder, log), &status, 0);
+  bool made = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!made) ADD_FAILURE() << "jvgen " << args << " failed:\n" << ReadAll(log);
+  std::filesystem::remove(log);
+  return made;
+}
+
 const std::string& GeneratedStore(const std::string& args) {
   MakeGeneratedStores({args});
   static const std::string none;
   auto found = Stores().folders.find(args);
   return found == Stores().folders.end() ? none : found->second;
+}
+
+std::string ThisWeeksArgs() {
+  std::string kijun;
+  EXPECT_EQ(CalcKijunDate(LocalNow(), 5, 18, 30, kijun), 0);
+  return "--today " + FormatDate8(AddDays(*ParseDate8(kijun), 4));
+}
+
+std::string ThisWeeksFixtureFolder() {
+  return std::string(OSTRAVEL_BINARY_DIR) + "/generated/this-week";
+}
+
+const std::string& ThisWeeksStore() {
+  static const std::string fixture = ThisWeeksFixtureFolder();
+  // The fixture's store counts only when it was made for this week's arguments.
+  if (ReadAll(fixture + ".args") == ThisWeeksArgs()) return fixture;
+  return GeneratedStore(ThisWeeksArgs());
 }

@@ -12,3 +12,20 @@ void MakeGeneratedStores(const std::vector<std::string>& argLists);
 // The folder of the store of `args`, made first when it is not there yet. Tests may read it, and
 // must leave it as they found it.
 const std::string& GeneratedStore(const std::string& args);
+
+// jvgen's arguments for the week that began at the latest switch (Thursday 18:30 by default),
+// generated as of the end of its Monday: its races have run and their results and payouts are
+// out, whatever day the tests run on.
+std::string ThisWeeksArgs();
+
+// The store of ThisWeeksArgs(), shared by the end-to-end tests of every subsystem: made once per
+// test run by the CTest fixture "generated_week" (programs added with THIS_WEEK), else once per
+// test program.
+const std::string& ThisWeeksStore();
+
+// Where the fixture puts it.
+std::string ThisWeeksFixtureFolder();
+
+// Runs jvgen on `args` into `folder` and waits; false (and the calling test failed with jvgen's
+// output) when it failed.
+bool GenerateStoreAt(const std::string& args, const std::string& folder);

@@ -27,4 +27,20 @@ TEST(SplitCommaText, SeparatesAtCommasBlanksAndQuotes) {
   for (const auto& [text, fields] : cases) EXPECT_EQ(SplitCommaText(text), fields) << text;
 }
 
+TEST(JoinCommaText, QuotesWhatWouldSplitAndRoundTrips) {
+  using Fields = std::vector<std::string>;
+  const std::pair<Fields, std::string> cases[] = {
+      {{"1", "RA", "", "x"}, "1,RA,,x"},
+      {{"a b"}, "\"a b\""},
+      {{"a,b", "c"}, "\"a,b\",c"},
+      {{"say \"hi\""}, "\"say \"\"hi\"\"\""},
+      {{"tab\there"}, "\"tab\there\""},
+      {{"\x83\x8C\x81\x40\x83\x58"}, "\x83\x8C\x81\x40\x83\x58"},  // full-width blank: no quotes
+  };
+  for (const auto& [fields, text] : cases) {
+    EXPECT_EQ(JoinCommaText(fields), text);
+    EXPECT_EQ(SplitCommaText(text), fields) << text;
+  }
+}
+
 }  // namespace

@@ -39,6 +39,12 @@ TEST(ParseInteger, AcceptsLeadingBlanksAndASignOnly) {
   for (const Case& c : cases) EXPECT_EQ(ParseInteger(c.text), c.expected) << '"' << c.text << '"';
 }
 
+TEST(ParseLongInteger, TakesTenDigitsBeyondInt) {
+  EXPECT_EQ(ParseLongInteger("9876543210"), 9876543210LL);
+  EXPECT_EQ(ParseLongInteger(" -0000000012"), -12LL);
+  EXPECT_EQ(ParseLongInteger("12 "), std::nullopt);
+}
+
 TEST(IsDigits, NeedsExactlyThatManyAsciiDigits) {
   EXPECT_TRUE(IsDigits("20230105", 8));
   EXPECT_FALSE(IsDigits("2023010", 8));
