@@ -25,6 +25,7 @@ class JvLink;
 class TLegacy;
 class TCustom;
 class TCustomDataType;
+class TLegacy;
 class TdtmdlMain;
 class TSchedule;
 class TSetDef;
@@ -123,6 +124,7 @@ class TAppCore {
   TSetDef& Sets() { return *sets_; }
   TSchedule& Schedule() { return *schedule_; }
   TTaskController& Tasks() { return *tasks_; }
+  const TSchedule& Schedule() const { return *schedule_; }
   // "JV-Link : " and the version, or "JV-Link : NG" after a failed initialisation.
   const std::string& LinkStatus() const { return linkStatus_; }
 

@@ -4,6 +4,7 @@
 #include "gui/message_prompter.h"
 #include "gui/qt_text.h"
 #include "custom/custom_data_type.h"
+#include "gui/rtd_page.h"
 #include "gui/tfrm_about.h"
 #include "gui/tfrm_custom_def.h"
 #include "gui/tfrm_custom_field_add.h"
@@ -92,6 +93,27 @@ void TakeMainWindow(Shots& shots, TfrmMain& window) {
   }
 }
 
+// The real-time odds page on a race day of two courses, as a schedule fills it: a fresh program
+// folder has none, and the page then hides its choice.
+void TakeRtdPageSample(Shots& shots) {
+  TRtdPage page([](int) {
+    RtdCourseBoxes boxes;
+    boxes[0] = {"05", "東京"};
+    boxes[1] = {"09", "阪神"};
+    return boxes;
+  });
+  page.ShowRaceDays({"26年 06月 13日（土曜日）", "26年 06月 14日（日曜日）"}, 0);
+  RtdPageInput input;
+  input.selectedRaceDay = 0;
+  input.checkRtdOdds = true;
+  input.checkRtdJo = {true, true, false};
+  input.checkRtdR.fill(true);
+  input.checkHaito = true;
+  page.ShowInput(input);
+  page.resize(540, 420);
+  shots.Take(page, "page_rtd_two_courses");
+}
+
 // Every page of the options dialog, and both sub-pages of its folder page; with the FTP group
 // shown, so that every control is in the pictures.
 void TakeOptionsDialog(Shots& shots, TfrmMain& window) {
@@ -176,6 +198,7 @@ std::vector<QString> SaveScreenshots(TfrmMain& window, const QString& folder, st
     return {};
   }
   TakeMainWindow(shots, window);
+  TakeRtdPageSample(shots);
 
   TfrmSetTeigi setTeigi(window.Core().Sets(), window.WindowHost(), 0, &window);
   shots.Take(setTeigi, "dialog_set_teigi");

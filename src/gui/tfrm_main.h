@@ -30,6 +30,7 @@ class TAppCore;
 class TChikusekiPage;
 class TCustomPage;
 class TMainWindowHost;
+class TRtdPage;
 class TSetPage;
 class TSokuhoPage;
 class TTimerPage;
@@ -92,6 +93,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   // MainWindowEvents
   void runningChanged(bool running) override;
   void outDirListChanged() override;
+  void raceDayListsChanged() override;
   void customInputsChanged() override;
   void closeRequested() override;
   void focusRequested(InputFocus control) override;
@@ -106,6 +108,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   QTabWidget* pageMain = nullptr;
   std::array<QWidget*, kPageCount> pages_{};
   TSetPage* setPage_ = nullptr;
+  TRtdPage* rtdPage_ = nullptr;
   TChikusekiPage* chikusekiPage_ = nullptr;
   TCustomPage* customPage_ = nullptr;
   TSokuhoPage* sokuhoPage_ = nullptr;
