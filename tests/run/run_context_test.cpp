@@ -90,6 +90,10 @@ TEST_F(RunContextTest, StoredRequestLogsEachOutcome) {
       {"own failure", "[Faults]\r\nStatusOverCount=1\r\n", true, kResultFailed,
        {"> 蓄積(RACE) …… ERROR", "", "> -999 （Ostravel固有のエラー）",
         "> JVStatus のファイル数（2）が JVOpen のダウンロード数（1）を超えました"}},
+      {"a stalled download", "[Store]\r\nPace=0\r\n[Faults]\r\nStatusOverCount=-1\r\n", true,
+       kResultFailed,
+       {"> 蓄積(RACE) …… ERROR", "", "> -999 （Ostravel固有のエラー）",
+        "> ダウンロードが10分間進みません"}},
       {"a store.ini value out of range", "[Faults]\r\nStatusOverCount=99999999999\r\n", true,
        kResultFailed,
        {"> 蓄積(RACE) …… ERROR", "", "> -211 （レジストリ内容が不正）",
@@ -111,6 +115,10 @@ TEST_F(RunContextTest, StoredRequestLogsEachOutcome) {
     TAppCore other(quiet, fresh.programDir, fresh.Emulator());
     other.Start();
     other.Session().SetPollInterval(std::chrono::milliseconds{0});
+    // A minute passes at every poll: a stalled download ends after ten polls, not ten minutes.
+    other.Session().SetClock([now = std::chrono::milliseconds{0}]() mutable {
+      return now += std::chrono::minutes{1};
+    });
     quiet.mainPane.clear();
 
     EXPECT_EQ(other.Context().Stored(fresh.StoredRequest()), c.result) << c.name;
