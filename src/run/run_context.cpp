@@ -71,6 +71,12 @@ void RunContext::LogFileNotices() {
   for (const std::string& notice : session_.TakeFileNotices()) AddLog("> " + notice, 0, 0);
 }
 
+bool RunContext::SaveSettings() {
+  if (config_.SaveSettings()) return true;
+  AddLog("> 設定ファイルを保存できませんでした : " + config_.IniPath, 1, 0);
+  return false;
+}
+
 const std::string& RunContext::LastFileTimeStamp() const { return session_.LastFileTimeStamp(); }
 
 int RunContext::LogRequestOutcome(int code, const char* noDataText) {

@@ -73,9 +73,6 @@ int RunSet(RunContext& context, TSetDef& sets, int setNumber) {
     if (result == kResultFailed || result == kResultCancelled) break;
   }
   host.setRunStep("");
-  if (!config.SaveSettings()) {
-    context.AddLog("> 設定ファイルを保存できませんでした : " + config.IniPath, 1, 0);
-    return kResultFailed;
-  }
+  if (!context.SaveSettings()) return kResultFailed;
   return result == kResultNoData ? kResultOk : result;
 }
