@@ -82,9 +82,9 @@ TEST_F(RealtimeCommandTest, TheChoiceIsCheckedAsThePageChecksIt) {
       {{"realtime", "--day", "1", "--odds", "--courses", "4"}, "--courses には"},
       {{"realtime", "--day", "1", "--odds", "--races", "0-3"}, "--races には"},
       {{"realtime", "--day", "1", "--races", "12-13"}, "--races には"},
-      {{"realtime", "--day", "1", "--courses", "1", "--all-courses"}, "使い方: realtime"},
-      {{"realtime", "--day", "1", "--trio"}, "使い方: realtime"},
-      {{"realtime", "convert", "trio"}, "使い方: realtime"},
+      {{"realtime", "--day", "1", "--courses", "1", "--all-courses"}, "使い方: ostravel-cli realtime"},
+      {{"realtime", "--day", "1", "--trio"}, "使い方: ostravel-cli realtime"},
+      {{"realtime", "convert", "trio"}, "使い方: ostravel-cli realtime"},
   };
   for (const Case& c : cases) {
     CliRun refused = run(c.args);
