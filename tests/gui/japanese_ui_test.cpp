@@ -1,5 +1,6 @@
 // Japanese whatever the system's locale: message box buttons, the clear-folder question's default,
-// the calendars; and the window program's help and its word when there is no display.
+// the calendars and Qt's own dialogs; and the window program's help and its word when there is
+// no display.
 
 #include "dialog_test_helpers.h"
 #include "gui/japanese_ui.h"
@@ -13,12 +14,14 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -71,7 +74,7 @@ TEST(JapaneseUiTest, TheClearFolderQuestionDefaultsToNo) {
   EXPECT_TRUE(std::filesystem::exists(store.Out("a.txt"))) << "the default keeps the files";
 }
 
-TEST(JapaneseUiTest, CalendarsAreJapaneseUnderTheCLocale) {
+TEST(JapaneseUiTest, CalendarsAndQtsOwnDialogsAreJapaneseUnderTheCLocale) {
   QLocale::setDefault(QLocale::c());
   UseJapaneseLocale();
   TfrmScheduleDialog dialog(QDate(2027, 1, 5));
@@ -80,6 +83,16 @@ TEST(JapaneseUiTest, CalendarsAreJapaneseUnderTheCLocale) {
   EXPECT_EQ(calendar->locale().language(), QLocale::Japanese);
   EXPECT_EQ(calendar->locale().dayName(1, QLocale::ShortFormat).toStdString(), "月");
   EXPECT_EQ(calendar->locale().monthName(12).toStdString(), "12月");
+
+  // The file dialogs' labels and buttons come from Qt itself.
+  QFileDialog files;
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  for (QFileDialog::DialogLabel label :
+       {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType, QFileDialog::Reject}) {
+    QString text = files.labelText(label);
+    EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; }))
+        << text.toStdString();
+  }
   QLocale::setDefault(QLocale::system());
 }
 
