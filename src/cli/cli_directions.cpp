@@ -18,6 +18,13 @@ const std::pair<std::string_view, std::string> kDirections[] = {
      std::string(kChooseOutDir) + "で\r\n専用のフォルダを指定し直して下さい。"},
     {"「オプション設定」の「自動日付提示」で設定し直して下さい。",
      "「ostravel-cli settings set AUTODATE.KijunYobi 1～7」で設定し直して下さい。"},
+    // The real-time odds page's boxes are options of "ostravel-cli realtime".
+    {"データ種別が選択されていません",
+     "データ種別が選択されていません（--odds、--series1、--series2 で指定して下さい）"},
+    {"競馬場が選択されていません",
+     "競馬場が選択されていません（--courses 1,2,3 か --all-courses で指定して下さい）"},
+    {"レース番号が選択されていません",
+     "レース番号が選択されていません（--races 1-12 のように指定して下さい）"},
 };
 
 }  // namespace
