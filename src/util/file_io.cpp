@@ -2,23 +2,37 @@
 
 #include "util/atomic_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-  // A folder opens like a file and reads as empty; it is not a file.
+  // Plain read(2): a stream would end quietly at a read error, giving a short or empty file.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(buffer).str();
+  std::optional<std::string> bytes;
+  // A folder opens like a file; it is not an empty file.
+  if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
+    std::string data;
+    if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+      ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) break;
+      if (got == 0) {
+        bytes = std::move(data);
+        break;
+      }
+      data.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+  ::close(fd);
+  return bytes;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

@@ -28,6 +28,14 @@ TEST(ReadTextLines, KeepsCp932BytesAndFailsOnAMissingFile) {
   EXPECT_FALSE(ReadFileBytes(dir.path())) << "a folder is not an empty file";
 }
 
+TEST(ReadFileBytes, AnInputOutputErrorIsAFailureNotAnEmptyFile) {
+  // Reading this process's memory from address 0 fails with EIO on Linux.
+  TempDir dir;
+  std::filesystem::create_symlink("/proc/self/mem", dir.file("broken.dat"));
+  EXPECT_FALSE(ReadFileBytes(dir.file("broken.dat")));
+  EXPECT_FALSE(ReadTextLines(dir.file("broken.dat")));
+}
+
 TEST(WriteFileAtomic, ReplacesWholeAndLeavesNoTemporaryFile) {
   TempDir dir;
   std::string path = dir.file("settings.ini");
