@@ -24,11 +24,15 @@ class TTaskController {
   // 0 read whole, 6 the file has no lines, 90 missing, unreadable or not read whole. Tasks read
   // before a bad line (or the first 256 of a longer file) stay; the file is then copied to
   // "TimerTask.dat.bak" first, so that the next save cannot lose the rest, and a message names
-  // the line.
+  // the line. A file that exists but cannot be read at all is reported, copied when it can be,
+  // and never saved over (FileUnread).
   int LoadTasks();
   // Replaces the file with the lines of the slots in use (an empty file when there are none).
-  // 0, or 90 after a failure (reported; the previous file stays as it was).
+  // 0, or 90 after a failure (reported; the previous file stays as it was), also when the
+  // last load could not read the file.
   int SaveTasks();
+  // The last load found a file it could not read at all.
+  bool FileUnread() const { return fileUnread_; }
 
   const std::string& FilePath() const { return path_; }
 
@@ -38,4 +42,5 @@ class TTaskController {
   Host& host_;
   std::string path_;
   int taskCount_ = 0;
+  bool fileUnread_ = false;
 };

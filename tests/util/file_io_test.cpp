@@ -34,6 +34,8 @@ TEST(ReadFileBytes, AnInputOutputErrorIsAFailureNotAnEmptyFile) {
   std::filesystem::create_symlink("/proc/self/mem", dir.file("broken.dat"));
   EXPECT_FALSE(ReadFileBytes(dir.file("broken.dat")));
   EXPECT_FALSE(ReadTextLines(dir.file("broken.dat")));
+  EXPECT_FALSE(KeepUnreadCopy(dir.file("broken.dat"))) << "no copy rather than an empty one";
+  EXPECT_FALSE(std::filesystem::exists(dir.file("broken.dat.bak")));
 }
 
 TEST(WriteFileAtomic, ReplacesWholeAndLeavesNoTemporaryFile) {
