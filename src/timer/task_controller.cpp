@@ -95,3 +95,15 @@ int TTaskController::SaveTasks() {
   }
   return kLoaded;
 }
+
+TTaskController::Replaced TTaskController::ReplaceTasks(const std::vector<std::string>& lines) {
+  // Parsed whole first, so that a failure leaves the slots as they are in the file.
+  if (lines.size() > static_cast<std::size_t>(kTaskSlots)) return Replaced::LineFailed;
+  std::vector<TTimerTask> parsed(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!parsed[i].ParseTaskLine(lines[i])) return Replaced::LineFailed;
+  }
+  ClearTasks();
+  for (const TTimerTask& task : parsed) AddTask(task);
+  return SaveTasks() == kLoaded ? Replaced::Saved : Replaced::SaveFailed;
+}

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class Host;
 
@@ -33,6 +34,11 @@ class TTaskController {
   int SaveTasks();
   // The last load found a file it could not read at all.
   bool FileUnread() const { return fileUnread_; }
+
+  // The task list's rebuild: the slots become the tasks of `lines` (file lines, UTF-8) in order,
+  // and are saved. When a line does not parse, or there are more than 256, nothing changes.
+  enum class Replaced { Saved, LineFailed, SaveFailed };
+  Replaced ReplaceTasks(const std::vector<std::string>& lines);
 
   const std::string& FilePath() const { return path_; }
 

@@ -1,9 +1,10 @@
 #pragma once
-// A task as the task list shows it: one text per column, "No" to "終了" (the hidden column with
-// the task's file line is FormatTaskLine).
+// A task as the task list shows it: one text per column, "No" to "終了", and the list's row,
+// which adds a hidden column with the task's file line (the list's working copy of the task).
 
 #include <array>
 #include <string>
+#include <vector>
 
 class TTimerTask;
 
@@ -15,3 +16,13 @@ inline constexpr std::array<const char*, kTaskListColumns> kTaskListHeaders = {
 
 // `number` is the row number, counted from 1.
 std::array<std::string, kTaskListColumns> TaskListCells(const TTimerTask& task, int number);
+
+constexpr int kTaskLineColumn = kTaskListColumns;  // hidden
+constexpr int kTaskGridColumns = kTaskListColumns + 1;
+using TaskGridRow = std::array<std::string, kTaskGridColumns>;
+
+TaskGridRow TaskGridRowOf(const TTimerTask& task, int number);
+
+// Enabled tasks first, then by name, start, task type and data kind; texts compared as the
+// task file holds them (code page 932), rows that compare equal keep their order.
+void SortTaskRows(std::vector<TaskGridRow>& rows);
