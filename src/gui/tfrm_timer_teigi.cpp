@@ -143,9 +143,12 @@ std::vector<int> TfrmTimerTeigi::SelectedRows() const {
   return rows;
 }
 
-int TfrmTimerTeigi::SelectedRow() const {
+int TfrmTimerTeigi::SelectedRow(const char* noneWarning) {
   std::vector<int> rows = SelectedRows();
-  if (rows.empty()) return -1;
+  if (rows.empty()) {
+    host_.warn(noneWarning);
+    return -1;
+  }
   int current = gridList->currentRow();
   return std::find(rows.begin(), rows.end(), current) != rows.end() ? current : rows.front();
 }
@@ -170,11 +173,8 @@ void TfrmTimerTeigi::btnNewClick() {
 }
 
 void TfrmTimerTeigi::btnEditClick() {
-  int row = SelectedRow();
-  if (row < 0) {
-    host_.warn("編集対象とするタスクを選択してください");
-    return;
-  }
+  int row = SelectedRow("編集対象とするタスクを選択してください");
+  if (row < 0) return;
   TfrmTaskDialog editor(tasks_.TaskSlots.at(static_cast<std::size_t>(row)), ftpShown_, host_,
                         this);
   if (editor.exec() != QDialog::Accepted) return;
@@ -185,11 +185,8 @@ void TfrmTimerTeigi::btnEditClick() {
 }
 
 void TfrmTimerTeigi::btnCopyClick() {
-  int row = SelectedRow();
-  if (row < 0) {
-    host_.warn("複写元とするタスクを選択してください");
-    return;
-  }
+  int row = SelectedRow("複写元とするタスクを選択してください");
+  if (row < 0) return;
   if (!RoomForOneMore()) return;
   TfrmTaskDialog editor(tasks_.TaskSlots.at(static_cast<std::size_t>(row)), ftpShown_, host_,
                         this);
@@ -197,11 +194,8 @@ void TfrmTimerTeigi::btnCopyClick() {
 }
 
 void TfrmTimerTeigi::btnDeleteClick() {
-  int row = SelectedRow();
-  if (row < 0) {
-    host_.warn("削除対象とするタスクを選択してください");
-    return;
-  }
+  int row = SelectedRow("削除対象とするタスクを選択してください");
+  if (row < 0) return;
   std::vector<TaskGridRow> rows = Rows();
   rows.erase(rows.begin() + row);
   StoreRows(std::move(rows));

@@ -43,9 +43,9 @@ class TfrmTimerTeigi : public QDialog {
   // Sorts `rows` (SortTaskRows) into the grid and synchronises; false when the list closed.
   bool StoreRows(std::vector<TaskGridRow> rows);
   // The rows selected, top to bottom; and the one the single-task buttons act on: the current
-  // row when it is selected, else the topmost selected one, else -1.
+  // row when it is selected, else the topmost selected one, else -1 after `noneWarning`.
   std::vector<int> SelectedRows() const;
-  int SelectedRow() const;
+  int SelectedRow(const char* noneWarning);
   // The task limit, with its warning.
   bool RoomForOneMore();
   // Adds a row for `task`.

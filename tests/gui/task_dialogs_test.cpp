@@ -127,6 +127,14 @@ class TaskDialogsTest : public ::testing::Test {
   static void SetText(const QDialog& dialog, const char* edit, const QString& text) {
     Child<QLineEdit>(dialog, edit)->setText(text);
   }
+  // Fills the empty editor with a once task of set `set` at 08:00 on 5 August 2023.
+  static void FillOnceSetTask(const QDialog& editor, const char* name, int set) {
+    SetText(editor, "edtTaskName", name);
+    Child<QComboBox>(editor, "cmbTaskType")->setCurrentIndex(set);
+    Child<TRadioGroup>(editor, "radExecKaisu")->Item(1)->click();
+    SetText(editor, "edtStartDate", "20230805");
+    SetText(editor, "edtStartTime", "0800");
+  }
 
   TempDir dir;
   RecordingHost host;
@@ -186,11 +194,7 @@ TEST_F(TaskDialogsTest, NewTaskSortsBeforeDisabledOnesAndIsSaved) {
   EXPECT_EQ(tasks.TaskCount(), 2) << "cancelled";
 
   OnEditor([](QDialog& editor) {
-    SetText(editor, "edtTaskName", "z");
-    Child<QComboBox>(editor, "cmbTaskType")->setCurrentIndex(3);
-    Child<TRadioGroup>(editor, "radExecKaisu")->Item(1)->click();
-    SetText(editor, "edtStartDate", "20230805");
-    SetText(editor, "edtStartTime", "0800");
+    FillOnceSetTask(editor, "z", 3);
     Child<QCheckBox>(editor, "chkYuko")->setChecked(true);
   });
   Click(list, "btnNew");
@@ -363,13 +367,7 @@ TEST_F(TaskDialogsTest, The256thTaskIsAddedAndThe257thRefused) {
   for (int i = 0; i < 255; ++i) tasks.AddTask(SetTask("t" + std::to_string(i)));
   ASSERT_EQ(tasks.SaveTasks(), 0);
   TfrmTimerTeigi list(tasks, false, host);
-  OnEditor([](QDialog& editor) {
-    SetText(editor, "edtTaskName", "last");
-    Child<QComboBox>(editor, "cmbTaskType")->setCurrentIndex(1);
-    Child<TRadioGroup>(editor, "radExecKaisu")->Item(1)->click();
-    SetText(editor, "edtStartDate", "20230805");
-    SetText(editor, "edtStartTime", "0800");
-  });
+  OnEditor([](QDialog& editor) { FillOnceSetTask(editor, "last", 1); });
   Click(list, "btnNew");
   EXPECT_EQ(tasks.TaskCount(), 256);
   EXPECT_EQ(FileLines().size(), 256u);

@@ -29,6 +29,15 @@ const std::string kSetTaskLine =
 
 class TimerPageTest : public MainWindowTest {
  protected:
+  // A once task of set 2, due at once, with the timer on and data for the set in the store.
+  void WriteDueSetTask() {
+  WriteAll(store.programDir + "/SetDef.dat",
+           "SetNo=2\r\nSetTitle=race\r\nSetDef=2,RACE,1,1,RA,,,,,,,,,,,,,/\r\n");
+  WriteAll(store.programDir + "/TimerTask.dat", kSetTaskLine);
+  WriteSettings({"[FOLDER]", "OutDir0=" + store.outDir, "[TIMER]", "TimerEnabled=1"});
+  store.AddStored("RACE", "RARA", "20230105", "29991231000000",
+                  {Record("RA", "20230105", "ra")});
+  }
   std::string TaskLogText(const TfrmMain& window) {
     return Child<QPlainTextEdit>(window, "taskLog")->toPlainText().toStdString();
   }
@@ -59,12 +68,7 @@ TEST_F(TimerPageTest, SwitchRunsTheTimerShowsItsLabelAndIsSavedAtOnce) {
 }
 
 TEST_F(TimerPageTest, TicksRunADueTaskIntoTheTaskLogPane) {
-  WriteAll(store.programDir + "/SetDef.dat",
-           "SetNo=2\r\nSetTitle=race\r\nSetDef=2,RACE,1,1,RA,,,,,,,,,,,,,/\r\n");
-  WriteAll(store.programDir + "/TimerTask.dat", kSetTaskLine);
-  WriteSettings({"[FOLDER]", "OutDir0=" + store.outDir, "[TIMER]", "TimerEnabled=1"});
-  store.AddStored("RACE", "RARA", "20230105", "29991231000000",
-                  {Record("RA", "20230105", "ra")});
+  WriteDueSetTask();
   auto window = Open();
   Child<QTimer>(*window, "timTask")->setInterval(10);
   ASSERT_TRUE(WaitUntil(
@@ -109,12 +113,7 @@ TEST_F(TimerPageTest, TaskEditingOpensTheListWithTheTimerPausedAndRestoresIt) {
 }
 
 TEST_F(TimerPageTest, TaskListIsRefusedWhileATaskRuns) {
-  WriteAll(store.programDir + "/SetDef.dat",
-           "SetNo=2\r\nSetTitle=race\r\nSetDef=2,RACE,1,1,RA,,,,,,,,,,,,,/\r\n");
-  WriteAll(store.programDir + "/TimerTask.dat", kSetTaskLine);
-  WriteSettings({"[FOLDER]", "OutDir0=" + store.outDir, "[TIMER]", "TimerEnabled=1"});
-  store.AddStored("RACE", "RARA", "20230105", "29991231000000",
-                  {Record("RA", "20230105", "ra")});
+  WriteDueSetTask();
   auto window = Open();
   // Clicks "タスク登録・編集" once while the task lets window events through.
   bool clicked = false;
