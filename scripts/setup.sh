@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest
-  lhasa gzip
+  lhasa gzip unzip
   python3-pyftpdlib python3-openssl openssl
   fonts-ipafont-gothic fontconfig
   locales

@@ -6,6 +6,7 @@
 //   bench_ingest [--mib N] [--dir DIR]     N MiB (default 200) in a temporary folder under DIR
 //   bench_ingest --session PROGRAM STORE OUT   (internal: one request, in its own process)
 
+#include "bench_process.h"
 #include "jvlink/jvlink_emulator.h"
 #include "jvlink/jvlink_session.h"
 #include "util/cp932.h"
@@ -13,9 +14,6 @@
 #include "util/jvdata_layout.h"
 #include "util/stderr_host.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,8 +24,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -49,12 +45,7 @@ int RunSession(const std::string& programDir, const std::string& storeDir,
     std::fprintf(stderr, "OpenStored: %d %s\n", result, session.LastFailure().c_str());
     return 1;
   }
-  // The peak of this process's own memory; the parent's figures for a spawned child would include
-  // its own pages, shared until exec.
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) std::printf("%s\n", line.c_str());
-  }
+  PrintPeakResident();
   return 0;
 }
 
@@ -127,34 +118,6 @@ Store BuildStore(const fs::path& storeDir, std::uintmax_t targetBytes, std::size
   return store;
 }
 
-struct Run {
-  double seconds = 0;
-  long peakKiB = 0;
-  bool ok = false;
-};
-
-// Runs argv with stdout sent to `stdoutPath`, timing it.
-Run Spawn(const std::vector<std::string>& args, const std::string& stdoutPath) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  Run run;
-  auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  posix_spawn_file_actions_destroy(&actions);
-  return run;
-}
-
 std::uintmax_t FolderBytes(const fs::path& dir) {
   std::uintmax_t total = 0;
   for (const auto& entry : fs::directory_iterator(dir)) total += entry.file_size();
@@ -164,8 +127,9 @@ std::uintmax_t FolderBytes(const fs::path& dir) {
 struct Measured {
   std::uintmax_t bytes = 0;
   std::size_t files = 0;
-  Run cat;
-  Run ingest;
+  SpawnedRun cat;
+  SpawnedRun ingest;
+  long peakKiB = 0;
   bool complete = false;
 };
 
@@ -184,7 +148,7 @@ Measured Measure(const fs::path& work, std::uintmax_t targetBytes, std::size_t t
     ::sync();
     std::vector<std::string> catArgs{"cat"};
     catArgs.insert(catArgs.end(), store.files.begin(), store.files.end());
-    Run cat = Spawn(catArgs, catOut.string());
+    SpawnedRun cat = Spawn(catArgs, catOut.string());
     m.complete = m.complete && cat.ok && fs::file_size(catOut) == store.bytes;
     m.cat.seconds = std::min(m.cat.seconds, cat.seconds);
     fs::remove(catOut);
@@ -198,12 +162,12 @@ Measured Measure(const fs::path& work, std::uintmax_t targetBytes, std::size_t t
     SaveEmulatorSettings(program.string(), {storeDir.string(), 0});
     ::sync();
     fs::path report = work / "session.out";
-    Run ingest = Spawn({"/proc/self/exe", "--session", program.string(), storeDir.string(),
-                        out.string()}, report.string());
-    std::ifstream(report).ignore(6) >> ingest.peakKiB;  // "VmHWM:    5732 kB"
+    SpawnedRun ingest = Spawn({"/proc/self/exe", "--session", program.string(),
+                               storeDir.string(), out.string()},
+                              report.string());
     m.complete = m.complete && ingest.ok && FolderBytes(out) == store.bytes;
     m.ingest.seconds = std::min(m.ingest.seconds, ingest.seconds);
-    m.ingest.peakKiB = std::max(m.ingest.peakKiB, ingest.peakKiB);
+    m.peakKiB = std::max(m.peakKiB, ReadPeakResident(report.string()));
   }
   fs::remove_all(work);
   return m;
@@ -212,7 +176,7 @@ Measured Measure(const fs::path& work, std::uintmax_t targetBytes, std::size_t t
 void Print(const char* label, const Measured& m) {
   double mb = static_cast<double>(m.bytes) / (1 << 20);
   double ratio = m.ingest.seconds / m.cat.seconds;
-  double peakMiB = static_cast<double>(m.ingest.peakKiB) / 1024;
+  double peakMiB = static_cast<double>(m.peakKiB) / 1024;
   std::printf("%-8s %8.1f MiB %6zu files  cat %6.3f s  ingest %6.3f s  %7.1f MiB/s  "
               "ratio %4.2f %s  peak %5.1f MiB %s%s\n",
               label, mb, m.files, m.cat.seconds, m.ingest.seconds, mb / m.ingest.seconds, ratio,

@@ -6,6 +6,7 @@
 #include "custom/template_files.h"
 #include "custom/week_database.h"
 #include "legacy/lzh_packer.h"
+#include "legacy/tlegacy.h"
 #include "sets/race_day_lists.h"
 #include "sets/schedule.h"
 #include "sets/schedule_update.h"
@@ -39,6 +40,7 @@ TAppCore::TAppCore(Host& host, const std::string& appDir, std::unique_ptr<JvLink
       config_(host, appDir),
       session_(std::make_unique<TJVLinkSession>(std::move(link), host)),
       context_(std::make_unique<RunContext>(host, config_, *session_)),
+      legacy_(std::make_unique<TLegacy>(*context_)),
       weekDb_(std::make_unique<TdtmdlMain>(host)),
       custom_(std::make_unique<TCustom>(host)),
       customDataTypes_(std::make_unique<TCustomDataType>()),

@@ -22,8 +22,10 @@
 
 class Host;
 class JvLink;
+class TLegacy;
 class TCustom;
 class TCustomDataType;
+class TLegacy;
 class TdtmdlMain;
 class TSchedule;
 class TSetDef;
@@ -77,6 +79,11 @@ class TAppCore {
   // A run whose order the caller built (a menu action with a date range, a command of the
   // command line): the same as StartRun without the page's input check.
   RunOutcome StartOrder(std::uint8_t kind, RunOrder order);
+  // One step of a run kind's work on its own (the command line's `legacy convert`): the
+  // driver's checks (no other run, the representative folder, the archiver when `needsArchiver`
+  // and LZH packing is on), busy state and cancel flag around `work`, without the headline and
+  // the outcome lines.
+  RunOutcome StartStep(bool needsArchiver, const std::function<int()>& work);
   bool Running() const { return context_->Running(); }
   // The schedule update in its own busy state: refused with the driver's warning while a run is
   // active; the race-day lists refilled when it succeeded. 0 or 9.
@@ -120,6 +127,7 @@ class TAppCore {
   TSetDef& Sets() { return *sets_; }
   TSchedule& Schedule() { return *schedule_; }
   TTaskController& Tasks() { return *tasks_; }
+  const TSchedule& Schedule() const { return *schedule_; }
   // "JV-Link : " and the version, or "JV-Link : NG" after a failed initialisation.
   const std::string& LinkStatus() const { return linkStatus_; }
 
@@ -131,6 +139,8 @@ class TAppCore {
   void UncheckCustomRefetch();
 
   RunContext& Context() { return *context_; }
+  // The legacy converter, for the program's life.
+  TLegacy& Legacy() { return *legacy_; }
   const RunFigures& Figures() const { return context_->Figures(); }
   // Whether LZH archives can be written (tests make a build without the packer).
   void SetArchiverCheck(std::function<bool()> available) {
@@ -144,6 +154,8 @@ class TAppCore {
   RunOutcome Drive(std::uint8_t kind, std::optional<RunOrder> order);
   bool RefusedBeforeRun(std::uint8_t kind, const RunKindRow* row, bool checkPage);
   bool RefusedWhileRunning();
+  bool RefusedWithoutOutDir();
+  bool RefusedWithoutArchiver(bool needsArchiver);
   // Runs `work` in the busy state; an unexpected failure is reported once the window is
   // restored, and counts as 9.
   int RunBusy(const std::function<int()>& work);
@@ -157,6 +169,7 @@ class TAppCore {
   TConfig config_;
   std::unique_ptr<TJVLinkSession> session_;
   std::unique_ptr<RunContext> context_;
+  std::unique_ptr<TLegacy> legacy_;
   std::unique_ptr<TSetDef> sets_;
   std::unique_ptr<TSchedule> schedule_;
   std::unique_ptr<TdtmdlMain> weekDb_;

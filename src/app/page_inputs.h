@@ -3,6 +3,7 @@
 // them, the command line fills them from its arguments; the run driver checks them
 // (CheckRunInput) and the run kinds read them. Indexes are those of the controls, -1 for none.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -47,9 +48,16 @@ struct LegacyPageInput {
   int selectedRaceDay = -1;       // listLegKaisaibi
 };
 
+// The real-time odds page's controls.
 struct RtdPageInput {
   int layoutIndex = 0;       // radioRtdKind: 0 JV-Data layout, otherwise the old layout
   int selectedRaceDay = -1;  // listRtdKaisaibi
+  bool checkRtdOdds = false;
+  bool checkRtdJikei1 = false;
+  bool checkRtdJikei2 = false;
+  std::array<bool, 3> checkRtdJo{};  // checkRtdJo1 to checkRtdJo3: the race day's course slots
+  std::array<bool, 12> checkRtdR{};  // checkRtdR01 to checkRtdR12
+  bool checkHaito = false;
 };
 
 // [個] 蓄積: the edits hold their texts as typed.

@@ -1,6 +1,9 @@
 #include "app/page_orders.h"
 
 #include "app/number_field.h"
+#include "app/rtd_page_rules.h"
+#include "sets/schedule.h"
+#include "util/integer_text.h"
 
 namespace {
 
@@ -30,6 +33,23 @@ RealtimeOrder RealtimeOrderOf(const RealtimePageInput& page) {
     order.course = page.courseIndex + 1;
     order.race = page.raceIndex + 1;
   }
+  return order;
+}
+
+RtdOrder RtdOrderOf(const RtdPageInput& page, const TSchedule& schedule) {
+  RtdOrder order;
+  order.date = schedule.GetDate(page.selectedRaceDay);
+  if (page.checkRtdOdds) order.kinds.push_back(RtdDataKind::Odds);
+  if (page.checkRtdJikei1) order.kinds.push_back(RtdDataKind::Jikei1);
+  if (page.checkRtdJikei2) order.kinds.push_back(RtdDataKind::Jikei2);
+  RtdCourseBoxes boxes = RtdCoursesOf(schedule, page.selectedRaceDay);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (page.checkRtdJo[i] && boxes[i].shown()) order.courses.push_back(boxes[i].code);
+  }
+  for (std::size_t i = 0; i < page.checkRtdR.size(); ++i) {
+    if (page.checkRtdR[i]) order.races.push_back(DecimalMinDigits(static_cast<int>(i) + 1, 2));
+  }
+  order.payouts = page.checkHaito;
   return order;
 }
 

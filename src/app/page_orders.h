@@ -3,12 +3,19 @@
 
 #include "app/page_inputs.h"
 #include "custom/week_update.h"
+#include "realtime/rtd_run.h"
 #include "run/individual_acquisition.h"
+
+class TSchedule;
 
 // The edits joined into JVOpen's from-time; an edit that is not a number of its width (after the
 // rule of NumberFieldText) spoils the date, which the run then refuses.
 StoredOrder StoredOrderOf(const StoredPageInput& page);
 
 RealtimeOrder RealtimeOrderOf(const RealtimePageInput& page);
+
+// The chosen race day's date and the checked boxes, packed from the front: the course codes of
+// the checked course slots of that day, the race numbers in ascending order.
+RtdOrder RtdOrderOf(const RtdPageInput& page, const TSchedule& schedule);
 
 CustomUpdateOrder CustomUpdateOrderOf(const CustomPageInput& page);

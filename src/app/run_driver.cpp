@@ -41,6 +41,13 @@ RunOutcome TAppCore::Drive(std::uint8_t kind, std::optional<RunOrder> order) {
   return RunOutcome::Ran(result);
 }
 
+RunOutcome TAppCore::StartStep(bool needsArchiver, const std::function<int()>& work) {
+  if (RefusedWhileRunning() || RefusedWithoutOutDir() || RefusedWithoutArchiver(needsArchiver)) {
+    return RunOutcome::Refused();
+  }
+  return RunOutcome::Ran(RunBusy(work));
+}
+
 int TAppCore::RunBusy(const std::function<int()>& work) {
   EnterBusy();
   int result = kResultFailed;
@@ -67,13 +74,21 @@ bool TAppCore::RefusedWhileRunning() {
   return true;
 }
 
+bool TAppCore::RefusedWithoutOutDir() {
+  if (!config_.OutDir[0].empty()) return false;
+  host_.warn("出力用【代表フォルダ】が指定されていません。\r\n\r\n"
+             "「オプション設定」で指定を行って下さい。");
+  return true;
+}
+
+bool TAppCore::RefusedWithoutArchiver(bool needsArchiver) {
+  if (!needsArchiver || !config_.LegLzhOut || archiverAvailable_()) return false;
+  host_.error(std::string(kArchiverMissingMessage));
+  return true;
+}
+
 bool TAppCore::RefusedBeforeRun(std::uint8_t kind, const RunKindRow* row, bool checkPage) {
-  if (RefusedWhileRunning()) return true;
-  if (config_.OutDir[0].empty()) {
-    host_.warn("出力用【代表フォルダ】が指定されていません。\r\n\r\n"
-               "「オプション設定」で指定を行って下さい。");
-    return true;
-  }
+  if (RefusedWhileRunning() || RefusedWithoutOutDir()) return true;
   if (checkPage) {
     std::string refusal = CheckRunInput(Inputs);
     if (!refusal.empty()) {
@@ -81,10 +96,7 @@ bool TAppCore::RefusedBeforeRun(std::uint8_t kind, const RunKindRow* row, bool c
       return true;
     }
   }
-  if (row && row->needsArchiver && config_.LegLzhOut && !archiverAvailable_()) {
-    host_.error(std::string(kArchiverMissingMessage));
-    return true;
-  }
+  if (RefusedWithoutArchiver(row && row->needsArchiver)) return true;
   bool timerPage = kind == kRunByPage && Inputs.activePage == RunPage::Timer;
   if (!row && !timerPage) {
     host_.warn("この処理はこのバージョンでは使用できません。");

@@ -3,11 +3,32 @@
 #include "app/app_core.h"
 #include "app/page_orders.h"
 #include "custom/week_update.h"
+#include "realtime/rtd_run.h"
 #include "run/individual_acquisition.h"
 #include "sets/set_acquisition.h"
 #include "util/result_codes.h"
 
 namespace {
+
+// radioRtdKind: "JV-Data仕様" (index 0) or "旧仕様".
+bool JvDataLayoutChosen(const RunInput& input) { return input.rtd.layoutIndex == 0; }
+bool OldLayoutChosen(const RunInput& input) { return input.rtd.layoutIndex != 0; }
+
+// Run kinds 3 and 4: one page, one order, the layout of the kind.
+RunKindRow RtdRunKind(std::uint8_t kind, const char* headline, RtdLayout layout) {
+  return {
+      .kind = kind,
+      .headline = headline,
+      .page = RunPage::Rtd,
+      .chosenOnPage = layout == RtdLayout::JvData ? JvDataLayoutChosen : OldLayoutChosen,
+      .orderFromInputs = [](const TAppCore& core) -> RunOrder {
+        return RtdOrderOf(core.Inputs.rtd, core.Schedule());
+      },
+      .work = [layout](TAppCore& core, const RunOrder& order) {
+        return RunRtd(core.Context(), std::any_cast<const RtdOrder&>(order), layout);
+      },
+  };
+}
 
 RunKindTable MakeBuiltRunKinds() {
   RunKindTable table;
@@ -22,6 +43,8 @@ RunKindTable MakeBuiltRunKinds() {
         return RunSet(core.Context(), core.Sets(), std::any_cast<int>(order));
       },
   });
+  table.push_back(RtdRunKind(kRunRtdJvData, "《 速報オッズ 》", RtdLayout::JvData));
+  table.push_back(RtdRunKind(kRunRtdOld, "《 旧RTD変換 》", RtdLayout::Old));
   table.push_back({
       .kind = kRunIndividualStored,
       .headline = "《 個別取得（蓄積系） 》",

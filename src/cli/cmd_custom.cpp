@@ -2,8 +2,9 @@
 //   custom update [--refetch]      run kind 11, the week database from stored data
 //   custom update-realtime         run kind 12, from the real-time results of the race days
 //   custom show NAME [--date yyyymmdd|*] [--course CC|*] [--race RR|*] [--csv FILE]
-//                                  the display run of the user definition NAME, printed as tab-
+//               [--xlsx FILE]      the display run of the user definition NAME, printed as tab-
 //                                  separated lines, or written as a CSV file (code page 932)
+//                                  and/or an Excel workbook, as the sheet's two buttons do
 //   custom templates               the catalogue of data types and their templates
 //   custom new NAME --template CODE  a user definition copied from a data type's template
 
@@ -14,6 +15,7 @@
 #include "custom/custom_data_type.h"
 #include "custom/custom_definition.h"
 #include "custom/custom_engine.h"
+#include "custom/custom_xlsx.h"
 #include "custom/template_files.h"
 #include "custom/week_database.h"
 #include "custom/week_update.h"
@@ -28,10 +30,10 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: custom update [--refetch] | custom update-realtime | custom show NAME "
-    "[--date yyyymmdd|*] [--course CC|*] [--race RR|*] [--csv FILE] | custom templates | "
-    "custom new NAME --template CODE";
+constexpr const char* kArguments =
+    "update [--refetch] | update-realtime | show NAME [--date yyyymmdd|*] [--course CC|*] "
+    "[--race RR|*] [--csv FILE] [--xlsx FILE] | templates | new NAME --template CODE";
+const std::string kUsage = std::string("使い方: ostravel-cli custom ") + kArguments;
 
 int Refuse(CliContext& context, const std::string& text = kUsage) {
   context.host.warn(text);
@@ -89,16 +91,20 @@ int ShowCommand(CliContext& context, const std::vector<std::string>& args) {
   const std::string name = args[0];
   std::map<std::string, std::string> values{{"--date", "*"}, {"--course", "*"}, {"--race", "*"}};
   if (!ParseCommandOptions({args.begin() + 1, args.end()},
-                           {"--date", "--course", "--race", "--csv"}, values)) {
+                           {"--date", "--course", "--race", "--csv", "--xlsx"}, values)) {
     return Refuse(context);
   }
   const std::string& date = values["--date"];
   if (date != "*" && !ParseDate8(date))
-    return Refuse(context, "--date takes yyyymmdd or *: " + date);
+    return Refuse(context, "--date には yyyymmdd か * を指定して下さい: " + date);
   std::optional<std::string> course = TwoDigitFilter(values["--course"], 1, 10);
-  if (!course) return Refuse(context, "--course takes 01 to 10 or *: " + values["--course"]);
+  if (!course) {
+    return Refuse(context, "--course には 01 から 10 か * を指定して下さい: " + values["--course"]);
+  }
   std::optional<std::string> race = TwoDigitFilter(values["--race"], 1, 12);
-  if (!race) return Refuse(context, "--race takes 01 to 12 or *: " + values["--race"]);
+  if (!race) {
+    return Refuse(context, "--race には 01 から 12 か * を指定して下さい: " + values["--race"]);
+  }
 
   std::unique_ptr<TConfig> config = LoadConfig(context);
   if (!config) return kResultFailed;
@@ -109,20 +115,23 @@ int ShowCommand(CliContext& context, const std::vector<std::string>& args) {
   int result = ShowCustomData(context.host, definition, db, config->UserDefDir, name, date, *course,
                               *race, table);
   if (result != kResultOk && result != kResultNoData) return result;
-  if (!values.count("--csv")) {
+  if (!values.count("--csv") && !values.count("--xlsx")) {
     PrintTable(table);
     return result;
   }
-  const std::string& csv = values["--csv"];
   if (table.Rows.empty()) {
     context.host.warn("データ行がありません");
     return kResultNoData;
   }
-  if (!WriteCustomCsv(csv, table)) {
-    context.host.error("CSV ファイルを書き込めませんでした\r\n" + csv);
-    return kResultFailed;
+  const std::string rows = " (" + std::to_string(table.Rows.size()) + " 行)\n";
+  if (values.count("--csv")) {
+    if (!ExportCustomCsv(context.host, values["--csv"], table)) return kResultFailed;
+    std::cout << "CSV ファイル出力: " << values["--csv"] << rows;
   }
-  std::cout << "CSV ファイル出力: " << csv << " (" << table.Rows.size() << " 行)\n";
+  if (values.count("--xlsx")) {
+    if (!ExportCustomXlsx(context.host, values["--xlsx"], table)) return kResultFailed;
+    std::cout << "Excel ファイル出力: " << values["--xlsx"] << rows;
+  }
   return result;
 }
 
@@ -176,11 +185,8 @@ int RunCustom(CliContext& context, const std::vector<std::string>& args) {
 
 }  // namespace
 
-REGISTER_CLI_COMMAND(custom, "custom",
-                     "update [--refetch] | update-realtime | show NAME [--date yyyymmdd|*] "
-                     "[--course CC|*] [--race RR|*] [--csv FILE] | templates | "
-                     "new NAME --template CODE",
-                     "update the week database from stored or real-time data, show a user "
-                     "definition's output (or write it as CSV), list the data types, or make a "
-                     "definition from a data type's template",
+REGISTER_CLI_COMMAND(custom, "custom", kArguments,
+                     "週間データベースを蓄積系・速報系データで更新する、利用者定義の出力を表示する"
+                     "（CSV ファイル・Excel ファイルにも出力できる）、データタイプの一覧を表示する、"
+                     "データタイプのテンプレートから定義を作成する",
                      RunCustom);

@@ -43,24 +43,11 @@ std::string ToFile(std::string_view utf8) {
 }
 
 CustomField ParseField(const std::string& value) {
-  std::vector<std::string> v = SplitCommaText(value);
-  if (v.size() < kFieldValues) throw DefinitionError{};
-  constexpr long long kInt32Min = std::numeric_limits<std::int32_t>::min();
-  constexpr long long kInt32Max = std::numeric_limits<std::int32_t>::max();
-  CustomField field;
-  field.OutputFlag = static_cast<std::uint8_t>(Number(v[0], 0, 255));
-  field.RecordType = FromFile(v[1]);
-  field.ItemNo = FromFile(v[2]);
-  field.ItemName = FromFile(v[3]);
-  field.Title = FromFile(v[4]);
-  field.Start = static_cast<std::uint16_t>(Number(v[5], 0, 65535));
-  field.Length = static_cast<std::uint16_t>(Number(v[6], 0, 65535));
-  field.FieldType = FromFile(v[7]);
-  field.Trim = Number(v[8], kInt32Min, kInt32Max);
-  field.CodeForm = Number(v[9], kInt32Min, kInt32Max);
-  field.Reserved1 = Number(v[10], kInt32Min, kInt32Max);
-  field.Reserved2 = Number(v[11], kInt32Min, kInt32Max);
-  return field;
+  std::vector<std::string> values;
+  for (const std::string& v : SplitCommaText(value)) values.push_back(FromFile(v));
+  std::optional<CustomField> field = FieldFromValues(values);
+  if (!field) throw DefinitionError{};
+  return *field;
 }
 
 }  // namespace
@@ -78,6 +65,30 @@ std::vector<std::string> FieldValues(const CustomField& field) {
           std::to_string(field.CodeForm),
           std::to_string(field.Reserved1),
           std::to_string(field.Reserved2)};
+}
+
+std::optional<CustomField> FieldFromValues(const std::vector<std::string>& v) {
+  if (v.size() < kFieldValues) return std::nullopt;
+  constexpr long long kInt32Min = std::numeric_limits<std::int32_t>::min();
+  constexpr long long kInt32Max = std::numeric_limits<std::int32_t>::max();
+  try {
+    CustomField field;
+    field.OutputFlag = static_cast<std::uint8_t>(Number(v[0], 0, 255));
+    field.RecordType = v[1];
+    field.ItemNo = v[2];
+    field.ItemName = v[3];
+    field.Title = v[4];
+    field.Start = static_cast<std::uint16_t>(Number(v[5], 0, 65535));
+    field.Length = static_cast<std::uint16_t>(Number(v[6], 0, 65535));
+    field.FieldType = v[7];
+    field.Trim = Number(v[8], kInt32Min, kInt32Max);
+    field.CodeForm = Number(v[9], kInt32Min, kInt32Max);
+    field.Reserved1 = Number(v[10], kInt32Min, kInt32Max);
+    field.Reserved2 = Number(v[11], kInt32Min, kInt32Max);
+    return field;
+  } catch (const DefinitionError&) {
+    return std::nullopt;
+  }
 }
 
 int TCustom::LoadDefinition(const std::string& path) {

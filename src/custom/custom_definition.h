@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct CustomField {
 
 // The twelve values of a FieldDef line, in file order.
 std::vector<std::string> FieldValues(const CustomField& field);
+// The entry of twelve such values (more are ignored); nullopt for fewer, or for a number that
+// does not parse or does not fit its field.
+std::optional<CustomField> FieldFromValues(const std::vector<std::string>& values);
 
 class TCustom {
  public:

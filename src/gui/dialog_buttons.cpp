@@ -18,3 +18,9 @@ QPushButton* AddOkCancelButtons(QDialog* dialog, QBoxLayout* layout) {
   layout->addLayout(row);
   return ok;
 }
+
+QPushButton* NewButton(const char* text, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  return button;
+}

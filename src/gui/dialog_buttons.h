@@ -5,6 +5,10 @@
 class QBoxLayout;
 class QDialog;
 class QPushButton;
+class QWidget;
 
 // Adds both as the last row of `layout`; returns the "OK" button.
 QPushButton* AddOkCancelButtons(QDialog* dialog, QBoxLayout* layout);
+
+// A push button with the object name that tests and the screenshots find it by.
+QPushButton* NewButton(const char* text, const char* name, QWidget* parent);

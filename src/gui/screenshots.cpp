@@ -3,12 +3,18 @@
 #include "app/app_core.h"
 #include "gui/message_prompter.h"
 #include "gui/qt_text.h"
+#include "custom/custom_data_type.h"
+#include "gui/rtd_page.h"
 #include "gui/tfrm_about.h"
+#include "gui/tfrm_custom_def.h"
+#include "gui/tfrm_custom_field_add.h"
+#include "gui/tfrm_dsp_sheet.h"
 #include "gui/tfrm_emulator_setting.h"
 #include "gui/tfrm_get_directory.h"
 #include "gui/tfrm_main.h"
 #include "gui/tfrm_schedule_dialog.h"
 #include "gui/tfrm_set_teigi.h"
+#include "gui/tfrm_template_select.h"
 #include "gui/tfrm_setting.h"
 #include "gui/tfrm_task_dialog.h"
 #include "gui/tfrm_task_ikkatsu_settei_dialog.h"
@@ -16,12 +22,14 @@
 #include "jvlink/emulator_settings.h"
 #include "sets/schedule.h"
 #include "timer/task_controller.h"
+#include "util/cp932.h"
 #include "util/host.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QListWidget>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -88,6 +96,27 @@ void TakeMainWindow(Shots& shots, TfrmMain& window) {
   }
 }
 
+// The real-time odds page on a race day of two courses, as a schedule fills it: a fresh program
+// folder has none, and the page then hides its choice.
+void TakeRtdPageSample(Shots& shots) {
+  TRtdPage page([](int) {
+    RtdCourseBoxes boxes;
+    boxes[0] = {"05", "東京"};
+    boxes[1] = {"09", "阪神"};
+    return boxes;
+  });
+  page.ShowRaceDays({"26年 06月 13日（土曜日）", "26年 06月 14日（日曜日）"}, 0);
+  RtdPageInput input;
+  input.selectedRaceDay = 0;
+  input.checkRtdOdds = true;
+  input.checkRtdJo = {true, true, false};
+  input.checkRtdR.fill(true);
+  input.checkHaito = true;
+  page.ShowInput(input);
+  page.resize(540, 420);
+  shots.Take(page, "page_rtd_two_courses");
+}
+
 // Every page of the options dialog, and both sub-pages of its folder page; with the FTP group
 // shown, so that every control is in the pictures.
 void TakeOptionsDialog(Shots& shots, TfrmMain& window) {
@@ -140,6 +169,56 @@ void TakeTaskDialogs(Shots& shots, TfrmMain& window) {
   list.close();
 }
 
+// A few runners of a race card in code page 932, as the display run gives them: a sample, since
+// the program folder of the screenshots need not hold a week to show.
+CustomTable SampleRaceCard() {
+  const std::vector<std::vector<std::string>> rows = {
+      {"競馬場", "レース", "競走名", "距離", "馬番", "馬名", "性別", "馬齢", "騎手", "負担重量"},
+      {"東京", "11", "サンプルステークス", "1600", "1", "サンプルホープ", "牡", "3", "見本騎手",
+       "57.0"},
+      {"東京", "11", "サンプルステークス", "1600", "2", "テストランナー", "牝", "4", "試験騎手",
+       "55.0"},
+      {"東京", "11", "サンプルステークス", "1600", "3", "デモンストレーター", "セ", "5", "例示騎手",
+       "58.0"},
+  };
+  CustomTable table;
+  table.HasTitleRow = true;
+  for (const std::vector<std::string>& row : rows) {
+    std::vector<std::string>& cells = table.Rows.emplace_back();
+    for (const std::string& cell : row) cells.push_back(Sjis(cell));
+  }
+  return table;
+}
+
+// The definition editor with the race-card template loaded and its first row's conversion
+// choices, both of its dialogs, and the display sheet with a result.
+void TakeCustomWindows(Shots& shots, TfrmMain& window) {
+  TAppCore& core = window.Core();
+  Host& host = window.WindowHost();
+  const TCustomDataType& types = core.CustomDataTypes();
+  const int denma = types.IndexOf("DENMA");
+  TfrmCustomDef editor(core.Config(), core.Custom(), types, host, &window);
+  editor.LoadTemplate(types.TemplateFileName(denma));
+  shots.Take(editor, "dialog_custom_def");
+  TfrmTemplateSelect templates(types, host, &editor);
+  templates.findChild<QListWidget*>("listTemplate")->setCurrentRow(denma);
+  shots.Take(templates, "dialog_template_select");
+  templates.close();
+  TfrmCustomFieldAdd fields(core.Custom(), types, "DENMA", core.Config().TemplateDir, host,
+                            &editor);
+  auto* items = fields.findChild<QListWidget*>("listField");
+  for (int row = 8; row < 11 && row < items->count(); ++row) items->item(row)->setSelected(true);
+  shots.Take(fields, "dialog_custom_field_add");
+  fields.close();
+  editor.close();
+
+  TfrmDspSheet sheet(core.Config(), core.Custom(), types, core.WeekDb(), core.Schedule(), host,
+                     &window);
+  sheet.SetResult(SampleRaceCard());
+  shots.Take(sheet, "dialog_dsp_sheet");
+  sheet.hide();  // not closed: closing keeps the window's place in the settings
+}
+
 }  // namespace
 
 std::vector<QString> SaveScreenshots(TfrmMain& window, const QString& folder, std::string& error) {
@@ -149,6 +228,7 @@ std::vector<QString> SaveScreenshots(TfrmMain& window, const QString& folder, st
     return {};
   }
   TakeMainWindow(shots, window);
+  TakeRtdPageSample(shots);
 
   TfrmSetTeigi setTeigi(window.Core().Sets(), window.WindowHost(), 0, &window);
   shots.Take(setTeigi, "dialog_set_teigi");
@@ -158,6 +238,7 @@ std::vector<QString> SaveScreenshots(TfrmMain& window, const QString& folder, st
   shots.Take(schedule, "dialog_schedule");
   schedule.close();
   TakeOptionsDialog(shots, window);
+  TakeCustomWindows(shots, window);
   TfrmGetDirectory picker("", window.Core().Config().AppDir, "", window.Core().Config(),
                           window.WindowHost(), &window);
   shots.Take(picker, "dialog_get_directory");

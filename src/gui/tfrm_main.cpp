@@ -7,14 +7,18 @@
 #include "gui/main_window_host.h"
 #include "gui/page_banner.h"
 #include "gui/qt_text.h"
+#include "gui/rtd_page.h"
 #include "gui/set_page.h"
 #include "gui/sokuho_page.h"
 #include "gui/tfrm_about.h"
+#include "gui/tfrm_custom_def.h"
+#include "gui/tfrm_dsp_sheet.h"
 #include "gui/tfrm_emulator_setting.h"
 #include "gui/tfrm_schedule_dialog.h"
 #include "gui/tfrm_setting.h"
 #include "gui/timer_page.h"
 #include "jvlink/jvlink_emulator.h"
+#include "sets/race_day_lists.h"
 #include "util/result_codes.h"
 
 #include <QCloseEvent>
@@ -97,6 +101,7 @@ TfrmMain::TfrmMain(MainWindowSetup setup, MessagePrompter& prompter, QWidget* pa
   timerPage_ = new TTimerPage(*core_, *host_, timerTab);
   static_cast<QVBoxLayout*>(timerTab->layout())->insertWidget(1, timerPage_, 1);
   host_->ShowTaskLogIn(timerPage_->TaskLogEdit());
+  rtdPage_->ShowInput(core_->Inputs.rtd);
   chikusekiPage_->ShowInput(core_->Inputs.stored);
   sokuhoPage_->ShowInput(core_->Inputs.realtime);
   customPage_->ShowInput(core_->Inputs.custom);
@@ -173,8 +178,8 @@ QWidget* TfrmMain::BuildPages() {
   AddPage(RunPage::Set, "tabsSet", "セット取得",
           "取得定義にしたがってJV-Data（Data Lab.仕様）を取得します", "#1f4e79");
   AddPage(RunPage::Legacy, "tabsLegacy", "旧仕様変換", "旧仕様データを出力します", "#7a4a12");
-  AddPage(RunPage::Rtd, "tabsRtd", "速報オッズ",
-          "指定された速報系データを新／旧レイアウトで出力します", "#8b2323");
+  QWidget* rtd = AddPage(RunPage::Rtd, "tabsRtd", "速報オッズ",
+                         "指定された速報系データを新／旧レイアウトで出力します", "#8b2323");
   QWidget* custom = AddPage(RunPage::Custom, "tabsCustom", "カスタム出力",
                            "指定された編集形式でデータを出力します", "#2e6b30");
   QWidget* chikuseki =
@@ -185,6 +190,9 @@ QWidget* TfrmMain::BuildPages() {
   AddPage(RunPage::Timer, "tabsTimer", "タイマー", "セット取得・速報データの自動取得を行います",
           "#2f5f6b");
 
+  // The schedule is the core's, which is there before the page is asked for courses.
+  rtdPage_ = new TRtdPage([this](int day) { return RtdCoursesOf(core_->Schedule(), day); }, rtd);
+  rtd->layout()->addWidget(rtdPage_);
   chikusekiPage_ = new TChikusekiPage(*host_, chikuseki);
   chikuseki->layout()->addWidget(chikusekiPage_);
   sokuhoPage_ = new TSokuhoPage(*host_, sokuho);
@@ -192,6 +200,8 @@ QWidget* TfrmMain::BuildPages() {
   customPage_ = new TCustomPage(custom);
   custom->layout()->addWidget(customPage_);
   connect(customPage_, &TCustomPage::runRequested, this, &TfrmMain::StartKind);
+  connect(customPage_, &TCustomPage::editorRequested, this, &TfrmMain::OpenEditor);
+  connect(customPage_, &TCustomPage::sheetRequested, this, &TfrmMain::OpenSheet);
 
   // The pages of work not built yet show their banner alone.
   for (QWidget* page : pages_) static_cast<QVBoxLayout*>(page->layout())->addStretch();
@@ -252,7 +262,9 @@ void TfrmMain::BuildStatusBar() {
 }
 
 void TfrmMain::ApplySettings() {
+  rtdPage_->StoreInput(core_->Inputs.rtd);
   core_->ApplySettings();
+  rtdPage_->ShowInput(core_->Inputs.rtd);  // the output layout preset
   ShowSettings();
 }
 
@@ -273,6 +285,7 @@ void TfrmMain::ShowPage(RunPage page) { pageMain->setCurrentIndex(static_cast<in
 
 void TfrmMain::StoreInputs() {
   core_->Inputs.set.selectedSet = setPage_->SelectedSet();
+  rtdPage_->StoreInput(core_->Inputs.rtd);
   chikusekiPage_->StoreInput(core_->Inputs.stored);
   sokuhoPage_->StoreInput(core_->Inputs.realtime);
   customPage_->StoreInput(core_->Inputs.custom);
@@ -286,6 +299,17 @@ void TfrmMain::btnStartClick() {
 void TfrmMain::StartKind(std::uint8_t kind) {
   StoreInputs();
   core_->StartRun(kind);
+}
+
+void TfrmMain::OpenEditor() {
+  TfrmCustomDef editor(core_->Config(), core_->Custom(), core_->CustomDataTypes(), *host_, this);
+  editor.exec();
+}
+
+void TfrmMain::OpenSheet() {
+  TfrmDspSheet sheet(core_->Config(), core_->Custom(), core_->CustomDataTypes(), core_->WeekDb(),
+                     core_->Schedule(), *host_, this);
+  sheet.exec();
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -358,6 +382,10 @@ void TfrmMain::outDirListChanged() {
   listOutDir->clear();
   for (const std::string& name : files) listOutDir->addItem(Q(name));
   lblOutDirFileCount->setText(QString("%1個").arg(files.size()));
+}
+
+void TfrmMain::raceDayListsChanged() {
+  rtdPage_->ShowRaceDays(RaceDayListItems(core_->Schedule()), core_->Inputs.rtd.selectedRaceDay);
 }
 
 void TfrmMain::customInputsChanged() { customPage_->ShowInput(core_->Inputs.custom); }

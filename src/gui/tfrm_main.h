@@ -30,6 +30,7 @@ class TAppCore;
 class TChikusekiPage;
 class TCustomPage;
 class TMainWindowHost;
+class TRtdPage;
 class TSetPage;
 class TSokuhoPage;
 class TTimerPage;
@@ -64,6 +65,9 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   void btnStartClick();
   // A button of a page that passes its run kind: the inputs into the core, then StartRun(kind).
   void StartKind(std::uint8_t kind);
+  // The custom page's windows, shown modally: the definition editor and the display sheet.
+  void OpenEditor();
+  void OpenSheet();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -89,6 +93,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   // MainWindowEvents
   void runningChanged(bool running) override;
   void outDirListChanged() override;
+  void raceDayListsChanged() override;
   void customInputsChanged() override;
   void closeRequested() override;
   void focusRequested(InputFocus control) override;
@@ -103,6 +108,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   QTabWidget* pageMain = nullptr;
   std::array<QWidget*, kPageCount> pages_{};
   TSetPage* setPage_ = nullptr;
+  TRtdPage* rtdPage_ = nullptr;
   TChikusekiPage* chikusekiPage_ = nullptr;
   TCustomPage* customPage_ = nullptr;
   TSokuhoPage* sokuhoPage_ = nullptr;

@@ -68,8 +68,9 @@ class TJVLinkSession {
 
   std::unique_ptr<JvLink> link_;
   Host& host_;
-  // Set by the cancel button, or by a signal handler of the command line; only the run driver
-  // clears it, so that a press between two requests is never lost.
+  // Set by the cancel button, or by a signal handler of the command line; only a run clears it
+  // (at its start, or once it has acted on it), so that a press between two requests is never
+  // lost.
   std::atomic<bool> cancelled_{false};
   Mode mode_ = Mode::None;
   JVLINK_PARA request_;

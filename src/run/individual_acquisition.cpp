@@ -2,6 +2,7 @@
 
 #include "config/folder_helpers.h"
 #include "run/run_context.h"
+#include "run/work_copy.h"
 #include "util/date_text.h"
 #include "util/fixed_width.h"
 #include "util/host.h"
@@ -169,12 +170,5 @@ int RunIndividualRealtime(RunContext& context, const RealtimeOrder& order) {
   context.AddLog("> ダウンロード", 1, 1);
   int result = context.Realtime(request);
   if (result != kResultOk) return result;
-
-  const std::string target = config.GetOutDir(kRealtimeSlot);
-  int failed = 0;
-  if (CopyFolderFiles(config.TempDir, target, &failed) < 0 || failed > 0) {
-    context.AddLog("> ファイルコピーエラー （" + target + "）", 1, 0);
-    return kResultFailed;
-  }
-  return kResultOk;
+  return CopyWorkFiles(context, kRealtimeSlot);
 }

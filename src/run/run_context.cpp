@@ -104,6 +104,8 @@ bool RunContext::CancelRequested() {
 
 void RunContext::RequestCancel() { session_.RequestCancel(); }
 
+void RunContext::ClearCancel() { session_.ClearCancel(); }
+
 void RunContext::BeginRun() {
   figures_ = RunFigures{};
   session_.ClearCancel();

@@ -49,8 +49,11 @@ class RunContext {
 
   // Lets pending window events run (the cancel button), then reads the cancel flag.
   bool CancelRequested();
-  // The cancel button. Only BeginRun clears the flag.
+  // The cancel button. BeginRun clears the flag.
   void RequestCancel();
+  // For a run that has answered a cancel by ending one part of its work and goes on with a part
+  // that runs whatever happened: the flag is cleared, so that a further press cancels that part.
+  void ClearCancel();
 
   // A run starts: figures to zero, cancel flag cleared, Running() true until EndRun.
   void BeginRun();

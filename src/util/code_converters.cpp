@@ -60,9 +60,7 @@ std::string RtdFileName(std::string_view prefix, std::string_view year, std::str
 }
 
 std::string TenthsToTimeCode(std::uint16_t tenths) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1d%.3d", tenths / 600, tenths % 600);
-  return text;
+  return std::to_string(tenths / 600) + ZeroPadded(tenths % 600u, 3);
 }
 
 int TimeCodeToTenths(std::string_view timeCode) {

@@ -8,29 +8,40 @@
 
 #include <cerrno>
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  // Plain read(2): a stream would end quietly at a read error, giving a short or empty file.
+bool ReadFileInto(const std::string& path, std::string& bytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return false;
+  // A folder opens like a file and reads as empty; it is not a file.
   struct stat st {};
-  std::optional<std::string> bytes;
-  // A folder opens like a file; it is not an empty file.
-  if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
-    std::string data;
-    if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-      ssize_t got = ::read(fd, buffer, sizeof buffer);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) break;
-      if (got == 0) {
-        bytes = std::move(data);
-        break;
-      }
-      data.append(buffer, static_cast<std::size_t>(got));
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  // One read into a buffer of the file's size; a file that grows meanwhile is read to its end.
+  bytes.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0);
+  std::size_t used = 0;
+  char more[8192];
+  for (;;) {
+    bool full = used == bytes.size();
+    ssize_t n = full ? ::read(fd, more, sizeof more)
+                     : ::read(fd, bytes.data() + used, bytes.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return false;
     }
+    if (n == 0) break;
+    if (full) bytes.append(more, static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  bytes.resize(used);
+  return true;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  std::string bytes;
+  if (!ReadFileInto(path, bytes)) return std::nullopt;
   return bytes;
 }
 

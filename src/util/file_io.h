@@ -10,6 +10,9 @@
 
 // The whole file, or nullopt when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
+// The same into `bytes`, whose room is used again (for a reader of many files); false when the
+// file cannot be opened or read.
+bool ReadFileInto(const std::string& path, std::string& bytes);
 
 // Splits text into lines at CR LF or LF; a final line without a line end is kept, a final line
 // end does not add an empty line.

@@ -4,19 +4,11 @@
 
 #include <algorithm>
 
-std::string_view CutField(std::string_view line, int pos, int len) {
-  if (pos < 1 || len <= 0) return {};
-  std::size_t start = static_cast<std::size_t>(pos - 1);
-  if (start >= line.size()) return {};
-  return line.substr(start, static_cast<std::size_t>(len));
-}
-
 std::string BlankRecord(int length, char fill) {
   return std::string(static_cast<std::size_t>(std::max(length, 0)), fill);
 }
 
-std::string_view FitToWidth(std::string_view text, int width) {
-  if (width <= 0) return {};
+std::string_view FitToWidthWalk(std::string_view text, int width) {
   std::size_t limit = std::min(text.size(), static_cast<std::size_t>(width));
   std::size_t i = 0;
   while (i < limit) {

@@ -4,10 +4,6 @@
 
 #include <array>
 
-bool IsSjisLead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
-bool IsSjisTrail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
-
 bool IsBlankChar(unsigned code) { return code <= 32 || code == 127 || code == 0x8140; }
 
 namespace {

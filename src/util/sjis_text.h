@@ -6,8 +6,12 @@
 #include <string>
 #include <string_view>
 
-bool IsSjisLead(unsigned char b);   // 0x81..0x9F, 0xE0..0xFC
-bool IsSjisTrail(unsigned char b);  // 0x40..0x7E, 0x80..0xFC
+inline bool IsSjisLead(unsigned char b) {  // 0x81..0x9F, 0xE0..0xFC
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+inline bool IsSjisTrail(unsigned char b) {  // 0x40..0x7E, 0x80..0xFC
+  return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
 
 // Code 0..32 or 127, or the full-width space (0x8140). `code` is a single byte's value or
 // lead * 256 + second byte.

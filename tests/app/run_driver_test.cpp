@@ -352,4 +352,32 @@ TEST_F(RunDriverTest, ASecondRunIsRefusedWhileOneIsRunning) {
   EXPECT_EQ(host.texts(HostMessage::Warn).size(), 1u);
 }
 
+// A step of a run on its own (the command line's `legacy convert`): the driver's checks and busy
+// state, no headline or outcome lines.
+TEST_F(RunDriverTest, AStepRunsInTheBusyStateWithTheDriversChecks) {
+  core.Config().LegLzhOut = true;
+  core.SetArchiverCheck([] { return false; });
+  int steps = 0;
+  auto step = [&] {
+    ++steps;
+    EXPECT_TRUE(core.Running());
+    core.Context().AddLog("> step", 0, 0);
+    return kResultNoData;
+  };
+  EXPECT_FALSE(core.StartStep(true, step).started);
+  EXPECT_EQ(host.texts(HostMessage::Error), Lines{std::string(kArchiverMissingMessage)});
+
+  RunOutcome outcome = core.StartStep(false, step);
+  EXPECT_TRUE(outcome.started);
+  EXPECT_EQ(outcome.result, kResultNoData);
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(Log(), Lines{"> step"});
+  EXPECT_FALSE(core.Running());
+  EXPECT_EQ(host.busyChanges, (std::vector<bool>{true, false}));
+
+  core.Config().OutDir[0].clear();
+  EXPECT_FALSE(core.StartStep(false, step).started);
+  EXPECT_EQ(steps, 1);
+}
+
 }  // namespace

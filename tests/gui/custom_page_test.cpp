@@ -63,4 +63,27 @@ TEST_F(CustomPageTest, TheStartButtonRunsKind11AndTheRealtimeButtonKind12) {
   EXPECT_FALSE(refetch->isChecked());
 }
 
+TEST_F(CustomPageTest, TheLastTwoButtonsOpenTheSheetAndTheEditor) {
+  struct Case {
+    const char* button;
+    const char* text;
+    const char* window;
+  } cases[] = {{"btnCustomSheet", "データ表示シートを開く", "Ostravel カスタムデータ"},
+               {"btnCustomDef", "カスタム・データ定義の編集", "カスタム・データ定義の編集"}};
+  for (const Case& c : cases) {
+    auto* button = Child<QPushButton>(*window, c.button);
+    EXPECT_EQ(button->text().toStdString(), c.text);
+    EXPECT_TRUE(button->isEnabled());
+    std::string title;
+    bool modal = false;
+    OnNextModal([&](QDialog& dialog) {
+      title = dialog.windowTitle().toStdString();
+      modal = dialog.isModal() && dialog.parentWidget() == window.get();
+    });
+    button->click();
+    EXPECT_EQ(title, c.window);
+    EXPECT_TRUE(modal) << "shown modally over the main window";
+  }
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <utime.h>
 
 #include <cstdio>
@@ -10,9 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <sstream>
 
 #include "legacy/lzh_crc16.h"
+#include "support/lha_reader.h"
 #include "support/temp_dir.h"
 #include "util/cp932.h"
 
@@ -54,64 +53,6 @@ std::string Records(std::size_t size, std::uint32_t seed) {
             std::to_string(random.Next() % 999) + std::string(40, ' ') + "\r\n";
   }
   return text;
-}
-
-struct CommandResult {
-  int status = -1;
-  std::string output;
-};
-
-CommandResult RunCommand(const std::string& command) {
-  CommandResult result;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-  int status = ::pclose(pipe);
-  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  return result;
-}
-
-// Names in the order `lha l` lists them (the last column between the two rules).
-std::vector<std::string> ListedNames(const std::string& archive) {
-  CommandResult listing = RunCommand("lha l '" + archive + "'");
-  EXPECT_EQ(listing.status, 0) << listing.output;
-  std::vector<std::string> names;
-  std::istringstream lines(listing.output);
-  std::string line;
-  int rules = 0;
-  while (std::getline(lines, line)) {
-    if (line.rfind("----", 0) == 0) {
-      ++rules;
-    } else if (rules == 1) {
-      names.push_back(line.substr(line.find_last_of(' ') + 1));
-    }
-  }
-  return names;
-}
-
-struct ArchivedFile {
-  std::string name;
-  std::string bytes;
-};
-
-// lhasa lists exactly these files in this order, finds every CRC right and extracts the same
-// bytes.
-void ExpectLhaReadsBack(const std::string& archive, const std::vector<ArchivedFile>& files) {
-  std::vector<std::string> names;
-  for (const ArchivedFile& file : files) names.push_back(file.name);
-  EXPECT_EQ(ListedNames(archive), names);
-  CommandResult test = RunCommand("lha t '" + archive + "'");
-  EXPECT_EQ(test.status, 0) << test.output;
-  TempDir out;
-  CommandResult extract = RunCommand("lha xw='" + out.path() + "' '" + archive + "'");
-  EXPECT_EQ(extract.status, 0) << extract.output;
-  for (const ArchivedFile& file : files) {
-    std::string extracted = ReadAll(out.file(file.name));
-    EXPECT_TRUE(extracted == file.bytes) << file.name << ": " << extracted.size()
-                                         << " bytes extracted, " << file.bytes.size() << " packed";
-  }
 }
 
 // Every file and folder below `folder` with its contents.

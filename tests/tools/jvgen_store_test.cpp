@@ -171,6 +171,43 @@ TEST(Jvgen, OneSeedGivesTheSameBytes) {
   for (const auto& [path, bytes] : a) EXPECT_TRUE(b.count(path) && b[path] == bytes) << path;
 }
 
+// What the old real-time files are made of: the odds of every bet type per race, several
+// snapshots of the time series, payouts; scratches before the sales ("-") and after ("*"); the
+// last race asked before the trio is on sale.
+TEST(Jvgen, RealtimeOddsCarryWhatTheOldFilesNeed) {
+  const std::string& store = GeneratedStore(kAfterHoliday);
+  ASSERT_FALSE(store.empty());
+  auto records = [](const fs::path& file) {
+    std::map<std::string, std::vector<std::string>> byType;
+    std::string text = ReadAll(file.string());
+    for (std::size_t at = 0; at < text.size();) {
+      std::size_t end = text.find("\r\n", at);
+      byType[text.substr(at, 2)].push_back(text.substr(at, end + 2 - at));
+      at = end + 2;
+    }
+    return byType;
+  };
+  std::set<std::string> marks;
+  int races = 0, withoutTrio = 0;
+  for (const auto& entry : fs::directory_iterator(store + "/realtime/0B30")) {
+    auto odds = records(entry.path());
+    ++races;
+    for (const char* type : {"O1", "O2", "O3", "O4"}) EXPECT_EQ(odds[type].size(), 1u) << entry.path();
+    if (odds["O5"].empty()) ++withoutTrio;
+    for (int n = 1; n <= 18; ++n) {
+      std::string mark = Field(odds["O1"][0], "O1", "単勝オッズ(" + std::to_string(n) + ") オッズ").substr(1, 1);
+      if (mark == "-" || mark == "*") marks.insert(mark);
+    }
+    std::string key = entry.path().filename().string();
+    EXPECT_GT(records(store + "/realtime/0B41/" + key)["O1"].size(), 1u) << key;
+    EXPECT_GT(records(store + "/realtime/0B42/" + key)["O2"].size(), 1u) << key;
+  }
+  EXPECT_EQ(marks, (std::set<std::string>{"-", "*"}));
+  EXPECT_GT(withoutTrio, 0);
+  EXPECT_LT(withoutTrio, races);
+  EXPECT_FALSE(records(store + "/realtime/0B12/" + kAfterHolidayRaceDay + ".txt")["HR"].empty());
+}
+
 TEST(Jvgen, RefusesBadArguments) {
   TempDir scratch;
   for (const char* args : {"", "--out", "--out x --check y", "--out x --today 20260230", "--out x --scale 0"}) {

@@ -26,6 +26,11 @@ TEST(ReadTextLines, KeepsCp932BytesAndFailsOnAMissingFile) {
   EXPECT_EQ(*lines, (std::vector<std::string>{"\x83\x8C\x81\x5B\x83\x58", "x"}));
   EXPECT_FALSE(ReadTextLines(dir.file("missing.txt")));
   EXPECT_FALSE(ReadFileBytes(dir.path())) << "a folder is not an empty file";
+
+  std::string bytes = "longer than the file";
+  ASSERT_TRUE(ReadFileInto(dir.file("a.txt"), bytes));
+  EXPECT_EQ(bytes, "\x83\x8C\x81\x5B\x83\x58\r\nx") << "the earlier bytes are replaced";
+  EXPECT_FALSE(ReadFileInto(dir.file("missing.txt"), bytes));
 }
 
 TEST(ReadFileBytes, AnInputOutputErrorIsAFailureNotAnEmptyFile) {

@@ -79,6 +79,9 @@ Market BuildMarket(const World& world, const Race& race, const std::vector<doubl
   }
   m.bracketSold = m.registered >= 9;
   m.placesPaid = m.starters >= 8 ? 3 : m.starters >= 5 ? 2 : 0;
+  // The afternoon races (7 on) are sold from the day before, so a scratch on the day comes
+  // after their sales opened.
+  const BetState scratched = race.program.raceNo >= 7 ? BetState::Withdrawn : BetState::Scratched;
   auto exists = [&](int n) { return n <= m.registered; };
   auto runs = [&](int n) { return n <= m.registered && p[static_cast<std::size_t>(n)] > 0; };
   auto stateOf = [&](std::initializer_list<int> numbers) {
@@ -86,7 +89,7 @@ Market BuildMarket(const World& world, const Race& race, const std::vector<doubl
       if (!exists(n)) return BetState::Absent;
     }
     for (int n : numbers) {
-      if (!runs(n)) return BetState::Scratched;
+      if (!runs(n)) return scratched;
     }
     return BetState::Sold;
   };
@@ -194,7 +197,7 @@ Market BuildMarket(const World& world, const Race& race, const std::vector<doubl
       }
     }
     if (!anyPair) continue;
-    entry.state = anyRunning ? BetState::Sold : BetState::Scratched;
+    entry.state = anyRunning ? BetState::Sold : scratched;
     if (!anyRunning) continue;
     entry.odds = OddsFor(0.775, prob, 99999);
     entry.votes = static_cast<long long>(pools[2] * prob);

@@ -8,7 +8,9 @@
 #include <array>
 #include <vector>
 
-enum class BetState : char { Absent, Sold, Scratched };
+// A scratched horse's bets read "-" when it was scratched before the sales opened (Scratched)
+// and "*" when it was scratched after (Withdrawn).
+enum class BetState : char { Absent, Sold, Scratched, Withdrawn };
 
 struct BetEntry {
   BetState state = BetState::Absent;

@@ -8,13 +8,15 @@
 namespace {
 
 // Writes one bet table into the repeated fields "group(n) combo", "group(n) odds"…; absent
-// entries stay blank, scratched ones show dashes.
+// entries stay blank, scratched ones show dashes or asterisks.
 struct TableFields {
   RepeatedField combo, odds, high, popularity, votes;
   bool hasHigh = false, hasVotes = false, hasOdds = true;
 };
 
-std::string Dashes(int len) { return std::string(static_cast<std::size_t>(len), '-'); }
+std::string Marks(BetState state, int len) {
+  return std::string(static_cast<std::size_t>(len), state == BetState::Withdrawn ? '*' : '-');
+}
 
 template <class Entries, class ComboOf>
 void PutTable(RecordBuilder& r, const TableFields& f, const Entries& entries, ComboOf comboOf) {
@@ -31,11 +33,11 @@ void PutTable(RecordBuilder& r, const TableFields& f, const Entries& entries, Co
       continue;
     }
     r.raw(f.combo, n, comboOf(i));
-    if (entry.state == BetState::Scratched) {
-      if (f.hasOdds) r.raw(f.odds, n, Dashes(f.odds.len));
-      if (f.hasHigh) r.raw(f.high, n, Dashes(f.high.len));
+    if (entry.state == BetState::Scratched || entry.state == BetState::Withdrawn) {
+      if (f.hasOdds) r.raw(f.odds, n, Marks(entry.state, f.odds.len));
+      if (f.hasHigh) r.raw(f.high, n, Marks(entry.state, f.high.len));
       if (f.hasVotes) r.num(f.votes, n, 0);
-      r.raw(f.popularity, n, Dashes(f.popularity.len));
+      r.raw(f.popularity, n, Marks(entry.state, f.popularity.len));
       continue;
     }
     if (f.hasOdds) r.num(f.odds, n, entry.odds);

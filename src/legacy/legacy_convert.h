@@ -1,0 +1,26 @@
+#pragma once
+// One conversion step of the legacy run, loader, converter and placement, with the log lines the
+// weekly run writes for it. The weekly run calls it per checked kind and race day after its
+// downloads; `ostravel-cli legacy convert` runs it on the per-record files already in the
+// working folder.
+
+#include "legacy/tlegacy.h"
+
+#include <string>
+
+enum class LegacyConvertKind { Card, FirstRun, SpecialHorses };
+
+struct LegacyConvertOrder {
+  LegacyConvertKind kind = LegacyConvertKind::Card;
+  // "yyyymmdd": the race date; for the horses of special registrations the schedule's EndDate.
+  std::string date;
+  int mode = kModeOld;  // race cards: kModeOld, kModeOldOld or both
+};
+
+// The output folders of the step (the run checks them before its downloads): 0, or 9 when one
+// is missing and was not created.
+int EnsureLegacyConvertFolders(TLegacy& legacy, const LegacyConvertOrder& order);
+
+// The step's result: 9 when the loader failed, else the converter's. Its time is added to the
+// run's ConvertTime.
+int RunLegacyConvert(TLegacy& legacy, const LegacyConvertOrder& order);

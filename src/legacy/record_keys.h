@@ -1,0 +1,52 @@
+#pragma once
+// The JV-Data fields the loaders, joins and lookups of the legacy conversion read (the layouts
+// themselves are tables, see record_layout.h).
+
+#include "util/fixed_width.h"
+
+#include <string_view>
+
+struct FieldSpan {
+  int pos;  // 1-based
+  int len;  // 0: to the end of the line
+};
+
+inline std::string_view Cut(std::string_view line, FieldSpan field) {
+  return field.len == 0 ? line : CutField(line, field.pos, field.len);
+}
+
+inline constexpr FieldSpan kWholeLine{1, 0};
+inline constexpr FieldSpan kRecordType{1, 2};
+inline constexpr FieldSpan kDataKind{3, 1};
+// Race-keyed records (RA, SE, HR, O1 …): the race date and the race key (date, course, meeting,
+// day of meeting, race number); SE adds bracket and horse number to its key.
+inline constexpr FieldSpan kRaceDate{12, 8};
+inline constexpr FieldSpan kRaceKey{12, 16};
+inline constexpr FieldSpan kRunnerKey{12, 19};
+inline constexpr FieldSpan kCourseOfRaceKey{9, 2};  // within a race key
+// RA
+inline constexpr FieldSpan kRaCourse{20, 2};
+inline constexpr FieldSpan kRaRaceType{617, 2};
+inline constexpr FieldSpan kRaDistance{698, 4};
+inline constexpr FieldSpan kRaTrack{706, 2};
+inline constexpr FieldSpan kRaRegistered{882, 2};
+// SE
+inline constexpr FieldSpan kSeHorseNumber{29, 2};
+inline constexpr FieldSpan kSeHorse{31, 10};
+// UM
+inline constexpr FieldSpan kUmHorse{12, 10};
+inline constexpr FieldSpan kUmAffiliation{849, 1};
+inline constexpr FieldSpan kUmCentralPlacings{1125, 18};
+// KS, CH
+inline constexpr FieldSpan kPersonDeregistered{17, 1};
+// YS
+inline constexpr FieldSpan kYsKey{12, 14};
+inline constexpr FieldSpan kYsYear{12, 4};
+// RC: course, course-record race type, distance, track; the identity it is logged by.
+inline constexpr FieldSpan kRcCourse{21, 2};
+inline constexpr FieldSpan kRcRaceType{94, 2};
+inline constexpr FieldSpan kRcDistance{96, 4};
+inline constexpr FieldSpan kRcTrack{100, 2};
+inline constexpr FieldSpan kRcIdentity{12, 17};
+// A horse record of the old layout begins with the horse's registration number.
+inline constexpr FieldSpan kOldHorse{1, 10};

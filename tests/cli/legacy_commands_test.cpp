@@ -1,0 +1,93 @@
+// ostravel-cli legacy convert, run as a separate program on hand-made per-record files in a
+// home's working folder.
+
+#include "card_week.h"
+#include "support/cli_runner.h"
+#include "support/lha_reader.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class LegacyCommandsTest : public ::testing::Test {
+ protected:
+  LegacyCommandsTest() { fs::create_directories(home.file("Temp")); }
+
+  CliRun run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--home", home.path(), "--store", home.file("no-store")});
+    return RunCli(OSTRAVEL_CLI, args, scratch.path());
+  }
+  void WriteRecords(const std::string& name, const std::vector<std::string>& records) {
+    std::string bytes;
+    for (const std::string& record : records) bytes += record;
+    WriteAll(home.file("Temp/" + name + ".txt"), bytes);
+  }
+  std::string output(const std::string& name) const { return home.file("Data/" + name); }
+
+  TempDir home;
+  TempDir scratch;
+};
+
+TEST_F(LegacyCommandsTest, ConvertsTheRaceCardOfADayWithTheWeeklyRunsLog) {
+  WriteRecords("RACE_RA", {RaceA(), RaceB()});
+  WriteRecords("RACE_SE", {RunnerA1(), RunnerA16(), RunnerB2()});
+  WriteRecords("RCVN_RC", {CourseRecordA()});
+  WriteRecords("RCVN_RA", {PastRace(Horse1PastRuns()[0])});
+  WriteRecords("RCVN_SE", {PastRunner(Horse1PastRuns()[0])});
+  WriteRecords("RCVN_UM", {Horse1()});
+
+  // The output folder does not exist: without --yes the question is answered No.
+  CliRun declined = run({"legacy", "convert", "card", "--date", kCardDate});
+  EXPECT_EQ(declined.status, 9);
+  EXPECT_TRUE(Has(declined.err, "新しく作成しますか？"));
+
+  CliRun converted = run({"--yes", "legacy", "convert", "card", "--date", kCardDate, "--mode",
+                          "3"});
+  ASSERT_EQ(converted.status, 0) << converted.err;
+  EXPECT_EQ(converted.out, "\n> 出馬表 変換処理 （13日分）\n\n> データ = OK\n\n"
+                           "> 出馬表出力 = 2件\n> 競走馬出力 = 1件\n");
+  // LZH packing is on by default.
+  EXPECT_EQ(ListedNames(output("dy260613.lzh")),
+            (std::vector<std::string>{"JracDen1.dat", "JracUmaj.dat"}));
+  EXPECT_EQ(ListedNames(output("DU260613.LZH")),
+            (std::vector<std::string>{"jra#den1.dat", "jra#umaj.dat"}));
+
+  CliRun firstRun = run({"legacy", "convert", "first-run", "--date", kCardDate});
+  ASSERT_EQ(firstRun.status, 0) << firstRun.err;
+  EXPECT_EQ(firstRun.out, "\n> 競走馬 変換処理 （13日分）\n\n> データ = OK\n"
+                          "> 競走馬（中央初出走）出力 = 1件\n");
+  EXPECT_EQ(ListedNames(output("a6260613.lzh")), std::vector<std::string>{"JracUmaj.dat"});
+}
+
+TEST_F(LegacyCommandsTest, MissingFilesFailTheStepAndBadArgumentsAreRefused) {
+  CliRun missing = run({"--yes", "legacy", "convert", "special-horses", "--date", "20260616"});
+  EXPECT_EQ(missing.status, 9);
+  EXPECT_EQ(missing.out, "\n> 競走馬（特別登録馬）変換処理\n\n> データ = NG\n");
+
+  const std::vector<std::string> refused[] = {
+      {"legacy"},
+      {"legacy", "convert", "results"},
+      {"legacy", "convert", "card", "--date", "20260231"},
+      {"legacy", "convert", "first-run", "--date", kCardDate, "--mode", "2"},
+      {"legacy", "convert", "card", "--date", kCardDate, "--mode", "4"},
+      {"legacy", "convert", "card", "--when", kCardDate},
+      // No date given and no schedule to take one from.
+      {"legacy", "convert", "card"},
+  };
+  for (const auto& args : refused) {
+    CliRun refusal = run(args);
+    EXPECT_EQ(refusal.status, 2) << args.back();
+    EXPECT_TRUE(refusal.out.empty()) << args.back();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// ostravel-cli legacy convert on this week's generated store (tools/jvgen), fetched once through
+// the emulator and the session as the weekly run fetches it: every race day converts, and every
+// line of every file has its layout's length.
+
+#include "jvlink/jvlink_emulator.h"
+#include "jvlink/jvlink_session.h"
+#include "support/cli_runner.h"
+#include "support/generated_stores.h"
+#include "support/recording_host.h"
+#include "support/temp_dir.h"
+#include "util/date_text.h"
+#include "util/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GeneratedWeekTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    fetched_ = new TempDir;
+    fs::create_directories(fetched_->file("program"));
+    fs::create_directories(fetched_->file("Temp"));
+    RecordingHost host;
+    TJVLinkSession session(
+        std::make_unique<JvLinkEmulator>(fetched_->file("program"), ThisWeeksStore()), host);
+    session.SetPollInterval(std::chrono::milliseconds(0));
+    ASSERT_EQ(session.InitLink("SA000000/SD000000/Ostravel/Ver.4.01"), kJvOk);
+    // As the weekly run asks: this week's race data and its supplements.
+    for (const char* kind : {"RACE", "RCVN", "TCVN"}) {
+      JVLINK_PARA request;
+      request.DataSpec = kind;
+      request.FromTime = "20000101000000";
+      request.Option = 2;
+      request.OutDir = fetched_->file("Temp");
+      request.NameParts = {"DS", "RS", "", "", ""};
+      ASSERT_EQ(session.OpenStored(request), kRequestDone) << kind;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete fetched_;
+    fetched_ = nullptr;
+  }
+
+  GeneratedWeekTest() {
+    fs::copy(fetched_->file("Temp"), home.file("Temp"), fs::copy_options::recursive);
+  }
+  CliRun run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--home", home.path(), "--store", ThisWeeksStore(), "--yes"});
+    return RunCli(OSTRAVEL_CLI, args, scratch.path());
+  }
+  // Every line of an output file has the layout's length; the number of lines.
+  std::size_t ExpectLines(const std::string& name, std::size_t length) {
+    std::optional<std::string> bytes = ReadFileBytes(home.file("Data/" + name));
+    EXPECT_TRUE(bytes) << name;
+    std::size_t lines = 0;
+    for (std::size_t start = 0; bytes && start < bytes->size(); ++lines) {
+      std::size_t end = bytes->find("\r\n", start);
+      EXPECT_NE(end, std::string::npos) << name;
+      if (end == std::string::npos) break;
+      EXPECT_EQ(end + 2 - start, length) << name << " line " << lines + 1;
+      start = end + 2;
+    }
+    return lines;
+  }
+  // The race days of the fetched week.
+  static std::set<std::string> RaceDays() {
+    std::set<std::string> days;
+    std::optional<std::vector<std::string>> lines = ReadTextLines(fetched_->file("Temp/RACE_RA.txt"));
+    for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
+      days.insert(line.substr(11, 8));
+    }
+    return days;
+  }
+
+  TempDir home;
+  TempDir scratch;
+  static TempDir* fetched_;
+};
+
+TempDir* GeneratedWeekTest::fetched_ = nullptr;
+
+TEST_F(GeneratedWeekTest, EveryRaceDayConvertsAndEveryLineHasItsLayoutsLength) {
+  ASSERT_EQ(run({"settings", "set", "LEGACY.LegLzhOut", "0"}).status, 0);
+  std::set<std::string> days = RaceDays();
+  ASSERT_FALSE(days.empty());
+  for (const std::string& day : days) {
+    CliRun card = run({"legacy", "convert", "card", "--date", day, "--mode", "3"});
+    ASSERT_EQ(card.status, 0) << day << "\n" << card.out << card.err;
+    EXPECT_GT(ExpectLines("JracDen1_" + day + ".dat", 1463), 0u) << day;
+    EXPECT_GT(ExpectLines("JracUmaj_" + day + ".dat", 2881), 0u) << day;
+    EXPECT_GT(ExpectLines("JRA#DEN1_" + day + ".DAT", 584), 0u) << day;
+    EXPECT_GT(ExpectLines("JRA#UMAJ_" + day + ".DAT", 1825), 0u) << day;
+
+    CliRun firstRun = run({"legacy", "convert", "first-run", "--date", day});
+    ASSERT_EQ(firstRun.status, 0) << day << "\n" << firstRun.out << firstRun.err;
+    ExpectLines("JracUmaj_" + day + ".dat", 2881);
+  }
+  // The week ends the day after its last race day.
+  const std::string end = FormatDate8(AddDays(*ParseDate8(*days.rbegin()), 1));
+  CliRun special = run({"legacy", "convert", "special-horses", "--date", end});
+  ASSERT_EQ(special.status, 0) << special.out << special.err;
+  EXPECT_GT(ExpectLines("JracUmaj.dat", 2881), 0u);
+}
+
+}  // namespace
