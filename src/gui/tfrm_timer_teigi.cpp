@@ -81,14 +81,7 @@ void TfrmTimerTeigi::BuildForm() {
   layout->addLayout(buttons);
 }
 
-void TfrmTimerTeigi::FillGrid() {
-  // Every slot in use, so that a task is never dropped from the list by the next rebuild.
-  std::vector<TaskGridRow> rows;
-  for (int slot = 0; slot < tasks_.TaskCount(); ++slot) {
-    rows.push_back(TaskGridRowOf(tasks_.TaskSlots[static_cast<std::size_t>(slot)], slot + 1));
-  }
-  SetRows(rows);
-}
+void TfrmTimerTeigi::FillGrid() { SetRows(TaskGridRowsOf(tasks_)); }
 
 std::vector<TaskGridRow> TfrmTimerTeigi::Rows() const {
   std::vector<TaskGridRow> rows(static_cast<std::size_t>(gridList->rowCount()));
@@ -116,10 +109,8 @@ void TfrmTimerTeigi::SetRows(const std::vector<TaskGridRow>& rows) {
 }
 
 bool TfrmTimerTeigi::SyncTasks() {
-  std::vector<std::string> lines;
-  for (const TaskGridRow& row : Rows()) lines.push_back(row[kTaskLineColumn]);
   // A failed save has been reported by the controller; the list goes on with what it holds.
-  if (tasks_.ReplaceTasks(lines) == TTaskController::Replaced::LineFailed) {
+  if (ReplaceTasksByRows(tasks_, Rows()) == TTaskController::Replaced::LineFailed) {
     host_.error("タスクの同期・保存時にエラーが発生しました");
     reject();
     return false;
@@ -202,19 +193,9 @@ void TfrmTimerTeigi::btnDeleteClick() {
 }
 
 void TfrmTimerTeigi::btnBatchClick() {
-  if (gridList->rowCount() == 0) {
-    host_.warn("有効な行がありません");
-    return;
-  }
   std::vector<int> selected = SelectedRows();
-  for (int row : selected) {
-    if (!tasks_.TaskSlots.at(static_cast<std::size_t>(row)).IsRealtime()) {
-      host_.warn("速報データ以外のタスクが選択されています");
-      return;
-    }
-  }
-  if (selected.size() < 2) {
-    host_.warn("有効な行が複数選択されていません");
+  if (auto refusal = BatchSelectionRefusal(tasks_, selected)) {
+    host_.warn(*refusal);
     return;
   }
   TfrmTaskIkkatsuSetteiDialog batch(ftpShown_, host_, this);

@@ -71,3 +71,30 @@ void SortTaskRows(std::vector<TaskGridRow>& rows) {
     return false;
   });
 }
+
+std::vector<TaskGridRow> TaskGridRowsOf(const TTaskController& tasks) {
+  std::vector<TaskGridRow> rows;
+  for (int slot = 0; slot < tasks.TaskCount(); ++slot) {
+    rows.push_back(TaskGridRowOf(tasks.TaskSlots[static_cast<std::size_t>(slot)], slot + 1));
+  }
+  return rows;
+}
+
+TTaskController::Replaced ReplaceTasksByRows(TTaskController& tasks,
+                                             const std::vector<TaskGridRow>& rows) {
+  std::vector<std::string> lines;
+  for (const TaskGridRow& row : rows) lines.push_back(row[kTaskLineColumn]);
+  return tasks.ReplaceTasks(lines);
+}
+
+std::optional<std::string> BatchSelectionRefusal(const TTaskController& tasks,
+                                                 const std::vector<int>& selected) {
+  if (tasks.TaskCount() == 0) return "有効な行がありません";
+  for (int row : selected) {
+    if (!tasks.TaskSlots.at(static_cast<std::size_t>(row)).IsRealtime()) {
+      return "速報データ以外のタスクが選択されています";
+    }
+  }
+  if (selected.size() < 2) return "有効な行が複数選択されていません";
+  return std::nullopt;
+}
