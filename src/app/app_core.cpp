@@ -97,8 +97,9 @@ bool TAppCore::Close() {
   session_.reset();
   // A file that could not be read at all is not saved over (Save would refuse, once more aloud).
   bool setsSaved = !sets_ || sets_->FileUnreadable() || sets_->Save();
-  bool tasksSaved = !tasks_ || tasks_->SaveTasks() == kResultOk;
-  // A settings file that failed to load is not overwritten with the part of it that was read.
+  // A settings file that failed to load is not overwritten with the part of it that was read; a
+  // task file that could not be read at all is not saved over either.
+  bool tasksSaved = !tasks_ || tasks_->FileUnread() || tasks_->SaveTasks() == kResultOk;
   bool settingsSaved = !settingsLoaded_ || config_.SaveSettings();
   return settingsSaved && setsSaved && tasksSaved;
 }
