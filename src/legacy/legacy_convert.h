@@ -8,13 +8,27 @@
 
 #include <string>
 
-enum class LegacyConvertKind { Card, FirstRun, SpecialHorses };
+enum class LegacyConvertKind {
+  Card,
+  FirstRun,
+  SpecialHorses,
+  Jockeys,
+  Trainers,
+  Schedule,
+  Special,
+  DeregHorses,
+  DeregJockeys,
+  DeregTrainers,
+};
 
 struct LegacyConvertOrder {
   LegacyConvertKind kind = LegacyConvertKind::Card;
-  // "yyyymmdd": the race date; for the horses of special registrations the schedule's EndDate.
+  // "yyyymmdd": the race date; for the horses of special registrations and the deregistered
+  // masters the schedule's EndDate; for this week's jockeys and trainers its KijunDate.
   std::string date;
-  int mode = kModeOld;  // race cards: kModeOld, kModeOldOld or both
+  int mode = kModeOld;     // race cards, jockeys, trainers: kModeOld, kModeOldOld or both
+  bool allActive = false;  // jockeys, trainers: every active one (DIFN), not this week's (RCVN)
+  std::string year{};      // annual schedule: "yyyy"
 };
 
 // The output folders of the step (the run checks them before its downloads): 0, or 9 when one
