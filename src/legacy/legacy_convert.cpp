@@ -4,6 +4,7 @@
 #include "legacy/dereg_writer.h"
 #include "legacy/horse_writer.h"
 #include "legacy/person_writer.h"
+#include "legacy/results_writer.h"
 #include "legacy/schedule_writer.h"
 #include "legacy/special_writer.h"
 #include "run/run_context.h"
@@ -77,6 +78,12 @@ Step StepOf(TLegacy& legacy, const LegacyConvertOrder& order) {
       return {"> 競走馬（特別登録馬）変換処理", [&] { return LoadSpecialHorseSources(legacy); },
               [&] { return ConvertSpecialHorses(legacy, date); },
               CountLine(legacy, "競走馬（特別登録）", &TLegacy::HorseCount, 0)};
+    case LegacyConvertKind::Results:
+      return {order.past ? "> 変換処理" : "> 成績 変換処理",
+              [&] { return LoadResultSources(legacy, order.resultsOnly, !order.past, order.mode); },
+              // The loader keeps the latest record of each race and runner in both flavours.
+              [&] { return ConvertResults(legacy, order.resultsOnly, !order.past, order.mode); },
+              CountLine(legacy, "成績", &TLegacy::ResultCount, 1)};
     case LegacyConvertKind::Jockeys:
       return PersonStep(legacy, order, "騎手", "KS", &TLegacy::JockeyCount, ConvertJockeys);
     case LegacyConvertKind::Trainers:
@@ -104,10 +111,12 @@ Step StepOf(TLegacy& legacy, const LegacyConvertOrder& order) {
 
 std::vector<int> FoldersOf(const LegacyConvertOrder& order) {
   switch (order.kind) {
-    case LegacyConvertKind::Card: {
+    case LegacyConvertKind::Card:
+    case LegacyConvertKind::Results: {
+      const bool card = order.kind == LegacyConvertKind::Card;
       std::vector<int> slots;
-      if (order.mode & kModeOld) slots.push_back(kSlotCard);
-      if (order.mode & kModeOldOld) slots.push_back(kSlotOldOldCard);
+      if (order.mode & kModeOld) slots.push_back(card ? kSlotCard : kSlotResults);
+      if (order.mode & kModeOldOld) slots.push_back(card ? kSlotOldOldCard : kSlotOldOldResults);
       return slots;
     }
     case LegacyConvertKind::FirstRun:

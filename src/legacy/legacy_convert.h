@@ -12,6 +12,7 @@ enum class LegacyConvertKind {
   Card,
   FirstRun,
   SpecialHorses,
+  Results,
   Jockeys,
   Trainers,
   Schedule,
@@ -24,9 +25,14 @@ enum class LegacyConvertKind {
 struct LegacyConvertOrder {
   LegacyConvertKind kind = LegacyConvertKind::Card;
   // "yyyymmdd": the race date; for the horses of special registrations and the deregistered
-  // masters the schedule's EndDate; for this week's jockeys and trainers its KijunDate.
+  // masters the schedule's EndDate; for this week's jockeys and trainers its KijunDate. The
+  // results take every race date of their files.
   std::string date;
-  int mode = kModeOld;     // race cards, jockeys, trainers: kModeOld, kModeOldOld or both
+  int mode = kModeOld;  // race cards, results, jockeys, trainers: kModeOld, kModeOldOld or both
+  // Results: without vote counts and odds in the old layout (the setting LegSeisekiType); the
+  // past-results flavour (no course records, the last record of a race or runner).
+  bool resultsOnly = false;
+  bool past = false;
   bool allActive = false;  // jockeys, trainers: every active one (DIFN), not this week's (RCVN)
   std::string year{};      // annual schedule: "yyyy"
 };
