@@ -23,7 +23,7 @@
 namespace {
 
 constexpr const char* kArguments =
-    "convert card|first-run|special-horses|results|jockeys|trainers|schedule|special|"
+    "convert card|first-run|special-horses|results|jockeys|trainers|local|schedule|special|"
     "dereg-horses|dereg-jockeys|dereg-trainers [--date yyyymmdd] [--mode 1|2|3] [--all-active] "
     "[--year yyyy] [--results-only] [--past]";
 
@@ -49,6 +49,7 @@ constexpr KindOptions kKinds[] = {
     {"results", LegacyConvertKind::Results, DateOf::None, true, kResultsOnly | kPast, false},
     {"jockeys", LegacyConvertKind::Jockeys, DateOf::KijunDate, true, kAllActive, false},
     {"trainers", LegacyConvertKind::Trainers, DateOf::KijunDate, true, kAllActive, false},
+    {"local", LegacyConvertKind::LocalResults, DateOf::None, false, 0, false},
     {"schedule", LegacyConvertKind::Schedule, DateOf::None, false, 0, true},
     {"special", LegacyConvertKind::Special, DateOf::None, false, 0, false},
     {"dereg-horses", LegacyConvertKind::DeregHorses, DateOf::EndDate, false, 0, false},
@@ -178,6 +179,6 @@ REGISTER_CLI_COMMAND(legacy, "legacy", kArguments,
                      "作業フォルダの受信済みデータを旧仕様（--mode 1）・旧々仕様（2）のファイルに"
                      "変換して出力先に置く：出馬表、競走馬（中央初出走・特別登録馬）、成績・票数・"
                      "オッズ（--results-only で成績のみ、--past で過去成績として）、騎手・調教師"
-                     "（今週分、--all-active で現役全員）、年間スケジュール（--year）、特別登録馬、"
+                     "（今週分、--all-active で現役全員）、地方成績、年間スケジュール（--year）、特別登録馬、"
                      "抹消競走馬・騎手・調教師",
                      RunLegacyCommand);

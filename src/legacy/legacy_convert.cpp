@@ -3,6 +3,7 @@
 #include "legacy/card_writer.h"
 #include "legacy/dereg_writer.h"
 #include "legacy/horse_writer.h"
+#include "legacy/local_results_writer.h"
 #include "legacy/person_writer.h"
 #include "legacy/results_writer.h"
 #include "legacy/schedule_writer.h"
@@ -88,6 +89,10 @@ Step StepOf(TLegacy& legacy, const LegacyConvertOrder& order) {
       return PersonStep(legacy, order, "騎手", "KS", &TLegacy::JockeyCount, ConvertJockeys);
     case LegacyConvertKind::Trainers:
       return PersonStep(legacy, order, "調教師", "CH", &TLegacy::TrainerCount, ConvertTrainers);
+    case LegacyConvertKind::LocalResults:
+      return {"> 地方成績 変換処理", [&] { return LoadLocalSources(legacy); },
+              [&] { return ConvertLocalResults(legacy); },
+              CountLine(legacy, "地方成績", &TLegacy::LocalCount, 1)};
     case LegacyConvertKind::Schedule:
       return {"> 年間スケジュール 変換処理", [&] { return legacy.LoadSchedule(order.year); },
               [&] { return ConvertSchedule(legacy, order.year); },
@@ -132,6 +137,8 @@ std::vector<int> FoldersOf(const LegacyConvertOrder& order) {
       if (order.mode & kModeOldOld) slots.push_back(kSlotOldOldCard);
       return slots;
     }
+    case LegacyConvertKind::LocalResults:
+      return {kSlotLocal};
     case LegacyConvertKind::Schedule:
       return {kSlotSchedule};
     case LegacyConvertKind::Special:
