@@ -1,14 +1,15 @@
-// Legacy conversion benchmark: the race cards with their horses, in the old and the old-old
-// layout, of every race day of a generated week, converted from the per-record files a weekly
-// run downloads. The files are made once, from a
-// `jvgen --scale 10` store through the JV-Link emulator and the session; the conversion is timed
-// against `LC_ALL=C sort` of the same files in the same run, and its peak memory is set against
-// the size of those files.
+// Legacy conversion benchmark: the race cards with their horses, and the results with their vote
+// counts and odds, in the old and the old-old layout, of every race day of a generated week,
+// converted from the per-record files a weekly run downloads. The files are made once, from a
+// `jvgen --scale 10` store through the JV-Link emulator and the session; each conversion is
+// timed against `LC_ALL=C sort` of the files it reads in the same run, and its peak memory is
+// set against the size of those files.
 //
 //   bench_legacy [--scale N] [--lzh] [--dir DIR] [--keep]
 //       placed as copies, or with --lzh as archives; --keep leaves the work folder (for profiling
 //       the conversion process on its own)
-//   bench_legacy --convert PROGRAM INPUT OUT LZH DATE...   (internal: the conversions)
+//   bench_legacy --convert PROGRAM INPUT OUT LZH card DATE...   (internal: the conversions)
+//   bench_legacy --convert PROGRAM INPUT OUT LZH results
 
 #include "bench_process.h"
 #include "calendar.h"
@@ -34,8 +35,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The per-record files the race-card conversion reads.
-const char* const kInputs[] = {"RACE_RA", "RACE_SE", "RCVN_RC", "RCVN_RA", "RCVN_SE", "RCVN_UM"};
+// The per-record files each conversion reads.
+const std::vector<std::string> kCardInputs = {"RACE_RA", "RACE_SE", "RCVN_RC",
+                                              "RCVN_RA", "RCVN_SE", "RCVN_UM"};
+const std::vector<std::string> kResultsInputs = {"RACE_RA", "RACE_SE", "RACE_HR", "RCVN_RC",
+                                                 "RACE_H1", "RACE_O1", "RACE_O2", "RACE_O3",
+                                                 "RACE_O4", "RACE_O5"};
 
 int Convert(const std::vector<std::string>& args) {
   StderrHost host;
@@ -48,7 +53,11 @@ int Convert(const std::vector<std::string>& args) {
   RunContext run(host, config, session);
   TLegacy legacy(run);
   bool ok = true;
-  for (std::size_t i = 4; i < args.size(); ++i) {
+  if (args[4] == "results") {
+    LegacyConvertOrder order{LegacyConvertKind::Results, {}, kModeOld | kModeOldOld};
+    ok = RunLegacyConvert(legacy, order) == 0;
+  }
+  for (std::size_t i = 5; i < args.size() && args[4] == "card"; ++i) {
     LegacyConvertOrder order{LegacyConvertKind::Card, args[i], kModeOld | kModeOldOld};
     ok = RunLegacyConvert(legacy, order) == 0 && ok;
   }
@@ -75,11 +84,12 @@ bool Fetch(const fs::path& program, const fs::path& store, const fs::path& input
   return true;
 }
 
-std::vector<std::string> RaceDays(const fs::path& raceFile) {
+// The race days of the file; with `kind`, only those with races of that data kind.
+std::vector<std::string> RaceDays(const fs::path& raceFile, char kind = 0) {
   std::set<std::string> days;
   std::optional<std::vector<std::string>> lines = ReadTextLines(raceFile.string());
   for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
-    if (line.size() >= 19) days.insert(line.substr(11, 8));
+    if (line.size() >= 19 && (kind == 0 || line[2] == kind)) days.insert(line.substr(11, 8));
   }
   return {days.begin(), days.end()};
 }
@@ -97,18 +107,20 @@ void KeepBest(SpawnedRun& best, const SpawnedRun& run) {
   best.cpuSeconds = std::min(best.cpuSeconds, run.cpuSeconds);
 }
 
-// Best of five runs each, after a sync, with the output folder emptied before each conversion.
-Measured Measure(const fs::path& work, const std::vector<std::string>& days, bool lzh) {
+// Best of five runs each, after a sync, with the output folder emptied before each conversion:
+// `kind` ("card" or "results", with `days` for the cards) against sort of `inputs`.
+Measured Measure(const fs::path& work, const std::vector<std::string>& inputs,
+                 const std::string& kind, const std::vector<std::string>& days, bool lzh) {
   Measured m;
   std::vector<std::string> sortArgs{"env", "LC_ALL=C", "sort"};
-  for (const char* name : kInputs) {
-    fs::path file = work / "input" / (std::string(name) + ".txt");
+  for (const std::string& name : inputs) {
+    fs::path file = work / "input" / (name + ".txt");
     m.inputBytes += fs::file_size(file);
     sortArgs.push_back(file.string());
   }
   std::vector<std::string> convertArgs{"/proc/self/exe", "--convert", (work / "program").string(),
                                        (work / "input").string(), (work / "out").string(),
-                                       lzh ? "1" : "0"};
+                                       lzh ? "1" : "0", kind};
   convertArgs.insert(convertArgs.end(), days.begin(), days.end());
   for (int round = 0; round < 5; ++round) {
     ::sync();
@@ -129,11 +141,30 @@ Measured Measure(const fs::path& work, const std::vector<std::string>& days, boo
   return m;
 }
 
+void Report(const char* what, std::size_t days, bool lzh, const Measured& m) {
+  double mib = static_cast<double>(m.inputBytes) / (1 << 20);
+  double peakMiB = static_cast<double>(m.peakKiB) / 1024;
+  double ratio = m.convert.seconds / m.sort.seconds;
+  double cpuRatio = m.convert.cpuSeconds / m.sort.cpuSeconds;
+  double memory = peakMiB / mib;
+  std::printf("legacy: %s (both layouts) of %zu race days, placed %s; "
+              "targets: ratio to sort <= 1.5, peak <= 3 x input\n",
+              what, days, lzh ? "as LZH archives" : "as copies");
+  std::printf("input %.1f MiB\n"
+              "wall  sort %6.3f s  convert %6.3f s  ratio %4.2f %s\n"
+              "cpu   sort %6.3f s  convert %6.3f s  ratio %4.2f %s\n"
+              "peak  %.1f MiB = %4.2f x input %s%s\n",
+              mib, m.sort.seconds, m.convert.seconds, ratio, ratio <= 1.5 ? "(ok)" : "(over 1.5)",
+              m.sort.cpuSeconds, m.convert.cpuSeconds, cpuRatio,
+              cpuRatio <= 1.5 ? "(ok)" : "(over 1.5)", peakMiB, memory,
+              memory <= 3 ? "(ok)" : "(over 3)", m.complete ? "" : "  A RUN FAILED");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() >= 5 && args[0] == "--convert") return Convert({args.begin() + 1, args.end()});
+  if (args.size() >= 6 && args[0] == "--convert") return Convert({args.begin() + 1, args.end()});
 
   int scale = 10;
   bool lzh = false;
@@ -154,7 +185,8 @@ int main(int argc, char** argv) {
   GeneratorOptions options;
   options.outDir = (work / "store").string();
   options.today = DayNumber(2026, 6, 15);
-  options.minuteOfDay = 12 * 60;
+  // Monday afternoon: the weekend's results, vote counts and odds are delivered.
+  options.minuteOfDay = 15 * 60;
   options.scale = scale;
   GenerateStore(options);
   fs::create_directories(work / "program");
@@ -170,27 +202,16 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  Measured m = Measure(work, days, lzh);
-  double mib = static_cast<double>(m.inputBytes) / (1 << 20);
-  double peakMiB = static_cast<double>(m.peakKiB) / 1024;
-  double ratio = m.convert.seconds / m.sort.seconds;
-  double cpuRatio = m.convert.cpuSeconds / m.sort.cpuSeconds;
-  double memory = peakMiB / mib;
-  std::printf("legacy: race cards with their horses (both layouts) of %zu race days, placed %s; "
-              "targets: ratio to sort <= 1.5, peak <= 3 x input\n",
-              days.size(), lzh ? "as LZH archives" : "as copies");
-  std::printf("input %.1f MiB\n"
-              "wall  sort %6.3f s  convert %6.3f s  ratio %4.2f %s\n"
-              "cpu   sort %6.3f s  convert %6.3f s  ratio %4.2f %s\n"
-              "peak  %.1f MiB = %4.2f x input %s%s\n",
-              mib, m.sort.seconds, m.convert.seconds, ratio, ratio <= 1.5 ? "(ok)" : "(over 1.5)",
-              m.sort.cpuSeconds, m.convert.cpuSeconds, cpuRatio,
-              cpuRatio <= 1.5 ? "(ok)" : "(over 1.5)", peakMiB, memory,
-              memory <= 3 ? "(ok)" : "(over 3)", m.complete ? "" : "  A RUN FAILED");
+  Measured cards = Measure(work, kCardInputs, "card", days, lzh);
+  Report("race cards with their horses", days.size(), lzh, cards);
+  Measured results = Measure(work, kResultsInputs, "results", {}, lzh);
+  Report("results with their vote counts and odds", RaceDays(work / "input" / "RACE_RA.txt", '7').size(),
+         lzh, results);
+  const bool complete = cards.complete && results.complete;
   if (keep) {
     std::printf("kept %s\n", work.c_str());
   } else {
     fs::remove_all(work);
   }
-  return m.complete ? 0 : 1;
+  return complete ? 0 : 1;
 }
