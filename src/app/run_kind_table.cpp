@@ -3,6 +3,7 @@
 #include "app/app_core.h"
 #include "app/page_orders.h"
 #include "custom/week_update.h"
+#include "legacy/legacy_run.h"
 #include "realtime/rtd_run.h"
 #include "run/individual_acquisition.h"
 #include "sets/set_acquisition.h"
@@ -41,6 +42,19 @@ RunKindTable MakeBuiltRunKinds() {
       },
       .work = [](TAppCore& core, const RunOrder& order) {
         return RunSet(core.Context(), core.Sets(), std::any_cast<int>(order));
+      },
+  });
+  table.push_back({
+      .kind = kRunLegacy,
+      .headline = "《 旧仕様変換 》",
+      .page = RunPage::Legacy,
+      .extraTime = ExtraTimeLine::Convert,
+      .needsArchiver = true,
+      .orderFromInputs = [](const TAppCore& core) -> RunOrder {
+        return LegacyOrderOf(core.Inputs.legacy, core.Schedule());
+      },
+      .work = [](TAppCore& core, const RunOrder& order) {
+        return RunLegacy(core.Legacy(), std::any_cast<const LegacyOrder&>(order));
       },
   });
   table.push_back(RtdRunKind(kRunRtdJvData, "《 速報オッズ 》", RtdLayout::JvData));
