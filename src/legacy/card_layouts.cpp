@@ -20,7 +20,7 @@ std::string RuleShortName(const RuleInput& in) {
   return RemoveBlanks(in.part[0]) + FullWidthSpaces(2);
 }
 
-constexpr LayoutField kHorseSlotFields[] = {
+constexpr LayoutField kRunnerFields[] = {
     Copy(1, 2, S, 29),    // horse number
     Copy(3, 1, S, 28),    // bracket number
     Copy(4, 10, S, 31),   // registration number
@@ -34,7 +34,6 @@ constexpr LayoutField kHorseSlotFields[] = {
     Copy(51, 5, S, 86),   // trainer code
     Copy(56, 8, S, 91),   // trainer short name
 };
-constexpr RecordLayout kHorseSlot{"JracDen1.dat horse", 63, kHorseSlotFields};
 
 // Role kRoleRace is the race's 2-byte track code here.
 constexpr LayoutField kCourseRecordFields[] = {
@@ -64,10 +63,11 @@ constexpr LayoutField kCourseRecordFields[] = {
 }  // namespace
 
 constexpr RecordLayout kCourseRecordPart{"JracDen1.dat course record", 84, kCourseRecordFields};
+constexpr RecordLayout kCardRunnerPart{"JracDen1.dat horse", 63, kRunnerFields};
 
 namespace {
 
-constexpr LayoutField kCardFields[] = {
+constexpr LayoutField kRaceConditionsFields[] = {
     Copy(1, 4, R, 12),    // year
     Copy(5, 2, R, 16),    // month
     Copy(7, 2, R, 18),    // day
@@ -92,6 +92,31 @@ constexpr LayoutField kCardFields[] = {
     Copy(133, 4, R, 698),  // distance
     Copy(137, 2, R, 706),  // track
     Fill(139, 10, "0"),
+};
+
+}  // namespace
+
+constexpr RecordLayout kRaceConditionsPart{"JracDen1.dat race", 148, kRaceConditionsFields};
+
+namespace {
+
+// An old record's race key, as positions 1 to 8 of the old-old files.
+constexpr LayoutField kOldOldRaceKeyFields[] = {
+    Copy(1, 2, O, 9),   // course
+    Copy(3, 2, O, 3),   // year, last two digits
+    Copy(5, 1, O, 12),  // meeting, last digit
+    Copy(6, 1, O, 14),  // day of meeting, last digit
+    Copy(7, 2, O, 15),  // race number
+};
+
+}  // namespace
+
+constexpr RecordLayout kOldOldRaceKeyPart{"JRA# race key", 8, kOldOldRaceKeyFields};
+
+namespace {
+
+constexpr LayoutField kCardFields[] = {
+    SteppedSlots(1, "race", 1, kRaceConditionsPart, R, 1, kRaceWindow),
     Copy(149, 7, R, 714),  // prize money 1st to 5th
     Copy(156, 7, R, 722),
     Copy(163, 7, R, 730),
@@ -108,7 +133,7 @@ constexpr LayoutField kCardFields[] = {
     Fill(324, 1, "0"),
     Copy(325, 2, R, 882),  // registered horses
     Fill(327, 1, "0"),
-    Slots(328, "horses", 18, kHorseSlot),
+    Slots(328, "horses", 18, kCardRunnerPart),
     LineEnd(1462),
 };
 
@@ -127,11 +152,7 @@ constexpr LayoutField kOldOldSlotFields[] = {
 constexpr RecordLayout kOldOldSlot{"JRA#DEN1.DAT horse", 23, kOldOldSlotFields};
 
 constexpr LayoutField kOldOldCardFields[] = {
-    Copy(1, 2, O, 9),     // course
-    Copy(3, 2, O, 3),     // year, last two digits
-    Copy(5, 1, O, 12),    // meeting, last digit
-    Copy(6, 1, O, 14),    // day of meeting, last digit
-    Copy(7, 2, O, 15),    // race number
+    SteppedSlots(1, "race key", 1, kOldOldRaceKeyPart, O, 1, kOldRaceKeyWindow),
     Copy(9, 2, O, 5),     // month
     Copy(11, 2, O, 7),    // day
     Copy(13, 1, O, 17),   // weekday

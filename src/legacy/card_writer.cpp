@@ -7,6 +7,7 @@
 #include "legacy/legacy_dates.h"
 #include "legacy/old_old_file.h"
 #include "legacy/record_keys.h"
+#include "legacy/runner_slots.h"
 #include "legacy/temp_record_file.h"
 #include "legacy/tlegacy.h"
 #include "run/run_context.h"
@@ -18,15 +19,10 @@ namespace {
 constexpr const char* kCardFile = "JracDen1.dat";
 constexpr const char* kOldOldCardFile = "JRA#DEN1.DAT";
 constexpr const char* kOldOldHorseFile = "JRA#UMAJ.DAT";
-constexpr int kHorseSlots = 18;
 
 // The horses are written with the old race card, and for the old-old one in any case.
 bool WithHorses(TLegacy& legacy, int mode) {
   return legacy.run().config().LegDenmaType == 0 || (mode & kModeOldOld) != 0;
-}
-
-std::string_view RaceOfRunner(const KeyedList::Entry& runner) {
-  return runner.key.substr(0, kRaceKey.len);
 }
 
 // "JracDen1.dat": every race of `date` in RaceList with its course record and the runners of
@@ -34,9 +30,8 @@ std::string_view RaceOfRunner(const KeyedList::Entry& runner) {
 int WriteCard(TLegacy& legacy, std::string_view date, TempRecordFile& file) {
   static const LayoutField& horses = FindSlots(kCardLayout, "horses");
   if (legacy.CheckCourseRecordCount() != kResultOk) return kResultFailed;
-  const KeyedList& runners = legacy.CardSeList;
   file.Reserve(legacy.RaceList.size() * static_cast<std::size_t>(kCardLayout.length));
-  std::size_t cursor = 0;
+  RunnerCursor runners(legacy, legacy.CardSeList);
   std::string record;
   for (const KeyedList::Entry& race : legacy.RaceList) {
     if (Cut(race.line, kRaceDate) != date) continue;
@@ -46,20 +41,8 @@ int WriteCard(TLegacy& legacy, std::string_view date, TempRecordFile& file) {
         legacy.FindCourseRecord(Cut(race.line, kRaCourse), Cut(race.line, kRaRaceType),
                                 Cut(race.line, kRaTrack), Cut(race.line, kRaDistance));
     FillRecord(record, kCardLayout, sources);
-    const int registered = ParseInteger(Cut(race.line, kRaRegistered)).value_or(kHorseSlots);
-    while (cursor < runners.size() && RaceOfRunner(runners[cursor]) < race.key) ++cursor;
-    for (; cursor < runners.size() && RaceOfRunner(runners[cursor]) == race.key; ++cursor) {
-      const KeyedList::Entry& runner = runners[cursor];
-      std::optional<int> number = ParseInteger(Cut(runner.line, kSeHorseNumber));
-      if (!number || *number < 1 || *number > kHorseSlots) {
-        legacy.LogOutOfTable("SE", runner.key, "馬番が01～18ではありません");
-        return kResultFailed;
-      }
-      if (*number > registered) continue;
-      LayoutSources slot;
-      slot[kRoleRunner] = runner.line;
-      FillSlot(record, horses, *number - 1, slot);
-    }
+    const int registered = ParseInteger(Cut(race.line, kRaRegistered)).value_or(horses.count);
+    if (runners.Fill(race.key, horses, registered, record) < 0) return kResultFailed;
     file.Write(record);
     ++legacy.CardCount;
   }

@@ -28,3 +28,10 @@ void KeyedList::KeepLatestPerKey() {
   }
   entries_ = std::move(kept);
 }
+
+std::optional<std::string_view> KeyedList::FindFirst(std::string_view key) const {
+  auto found = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                [](const Entry& entry, std::string_view k) { return entry.key < k; });
+  if (found == entries_.end() || found->key != key) return std::nullopt;
+  return found->line;
+}

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ class KeyedList {
   void Sort();
   // Of the entries of one key only the last stays.
   void KeepLatestPerKey();
+  // The line of the first entry of `key` in a sorted list; none when there is none.
+  std::optional<std::string_view> FindFirst(std::string_view key) const;
 
   bool empty() const { return entries_.empty(); }
   std::size_t size() const { return entries_.size(); }

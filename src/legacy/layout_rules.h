@@ -16,7 +16,15 @@ enum LegacyRole : int {
   kRoleHorse,         // UM
   kRoleAsOfDate,      // "yyyymmdd", the date a horse record is as of
   kRoleOld,           // the old-layout record an old-old record is made from
+  kRolePayout,        // HR
+  kRoleVotes,         // H1
 };
+
+// Windows of parts that read a whole record (or the start of one) through stepped slots of one:
+// a JV-Data RA or SE line, and the race key that opens every old-layout record.
+inline constexpr int kRaceWindow = 1270;
+inline constexpr int kRunnerWindow = 553;
+inline constexpr int kOldRaceKeyWindow = 16;
 
 inline constexpr std::string_view kFullWidthSpace = "\x81\x40";
 std::string FullWidthSpaces(int count);

@@ -2,6 +2,7 @@
 
 #include "legacy/card_writer.h"
 #include "legacy/horse_writer.h"
+#include "legacy/results_writer.h"
 #include "run/run_context.h"
 #include "util/fixed_width.h"
 #include "util/result_codes.h"
@@ -45,16 +46,24 @@ Step StepOf(TLegacy& legacy, const LegacyConvertOrder& order) {
       return {"> 競走馬（特別登録馬）変換処理", [&] { return LoadSpecialHorseSources(legacy); },
               [&] { return ConvertSpecialHorses(legacy, date); },
               [&] { run.AddLog("> 競走馬（特別登録）出力 = " + Count(legacy.HorseCount), 0, 0); }};
+    case LegacyConvertKind::Results:
+      return {order.past ? "> 変換処理" : "> 成績 変換処理",
+              [&] { return LoadResultSources(legacy, order.resultsOnly, !order.past, order.mode); },
+              // The loader keeps the latest record of each race and runner in both flavours.
+              [&] { return ConvertResults(legacy, order.resultsOnly, !order.past, order.mode); },
+              [&] { run.AddLog("> 成績出力 = " + Count(legacy.ResultCount), 1, 0); }};
   }
   return {};
 }
 
 std::vector<int> FoldersOf(const LegacyConvertOrder& order) {
   switch (order.kind) {
-    case LegacyConvertKind::Card: {
+    case LegacyConvertKind::Card:
+    case LegacyConvertKind::Results: {
+      const bool card = order.kind == LegacyConvertKind::Card;
       std::vector<int> slots;
-      if (order.mode & kModeOld) slots.push_back(kSlotCard);
-      if (order.mode & kModeOldOld) slots.push_back(kSlotOldOldCard);
+      if (order.mode & kModeOld) slots.push_back(card ? kSlotCard : kSlotResults);
+      if (order.mode & kModeOldOld) slots.push_back(card ? kSlotOldOldCard : kSlotOldOldResults);
       return slots;
     }
     case LegacyConvertKind::FirstRun:

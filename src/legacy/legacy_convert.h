@@ -8,13 +8,18 @@
 
 #include <string>
 
-enum class LegacyConvertKind { Card, FirstRun, SpecialHorses };
+enum class LegacyConvertKind { Card, FirstRun, SpecialHorses, Results };
 
 struct LegacyConvertOrder {
   LegacyConvertKind kind = LegacyConvertKind::Card;
   // "yyyymmdd": the race date; for the horses of special registrations the schedule's EndDate.
+  // The results take every race date of their files.
   std::string date;
-  int mode = kModeOld;  // race cards: kModeOld, kModeOldOld or both
+  int mode = kModeOld;  // race cards and results: kModeOld, kModeOldOld or both
+  // Results: without vote counts and odds in the old layout (the setting LegSeisekiType); the
+  // past-results flavour (no course records, the last record of a race or runner).
+  bool resultsOnly = false;
+  bool past = false;
 };
 
 // The output folders of the step (the run checks them before its downloads): 0, or 9 when one

@@ -33,6 +33,15 @@ inline constexpr FieldSpan kRaRegistered{882, 2};
 // SE
 inline constexpr FieldSpan kSeHorseNumber{29, 2};
 inline constexpr FieldSpan kSeHorse{31, 10};
+// The win tables of H1 (votes) and O1 (odds): an entry for each horse number 1 to 28, the
+// number first, `stride` bytes apart.
+struct EntryTable {
+  int pos;
+  int stride;
+  int count;
+};
+inline constexpr EntryTable kH1WinEntries{84, 15, 28};
+inline constexpr EntryTable kO1WinEntries{44, 8, 28};
 // UM
 inline constexpr FieldSpan kUmHorse{12, 10};
 inline constexpr FieldSpan kUmAffiliation{849, 1};

@@ -18,8 +18,6 @@ constexpr int O5 = kRoleO5;
 // The header parts see the head record through a window of its first bytes, which reaches the
 // win odds the starters rule reads.
 constexpr int kHeadWindow = 190;
-// The win, place and bracket quinella odds see the whole O1 record.
-constexpr int kO1Window = 963;
 // Win odds: an entry of 8 bytes per horse, the first 18 horses looked at for scratches.
 constexpr int kWinEntryBytes = 8;
 constexpr int kWinHorses = 18;
@@ -76,23 +74,28 @@ constexpr LayoutField kWinPlaceBracketFields[] = {
     SteppedSlots(73, "place", 18, kPlaceSlot, O1, 270, 12),
     SteppedSlots(181, "bracket quinella", 36, kBracketSlot, O1, 606, 9),
 };
-constexpr RecordLayout kWinPlaceBracketPart{"rtd win, place and bracket quinella", 324,
-                                            kWinPlaceBracketFields};
 
 constexpr LayoutField kQuinellaFields[] = {Rule(1, 5, RuleNarrowOdds, {O2, 1, 6})};
-constexpr RecordLayout kQuinellaSlot{"rtd quinella", 5, kQuinellaFields};
 
 constexpr LayoutField kWideFields[] = {
     Copy(1, 5, O3, 1),  // lowest odds
     Copy(6, 5, O3, 6),  // highest odds
 };
-constexpr RecordLayout kWideSlot{"rtd wide", 10, kWideFields};
 
 constexpr LayoutField kExactaFields[] = {Rule(1, 5, RuleNarrowOdds, {O4, 1, 6})};
-constexpr RecordLayout kExactaSlot{"rtd exacta", 5, kExactaFields};
 
 constexpr LayoutField kTrioFields[] = {Rule(1, 5, RuleNarrowOdds, {O5, 1, 6})};
-constexpr RecordLayout kTrioSlot{"rtd trio", 5, kTrioFields};
+
+}  // namespace
+
+constexpr RecordLayout kO1OddsPart{"win, place and bracket quinella odds", 324,
+                                   kWinPlaceBracketFields};
+constexpr RecordLayout kQuinellaOddsSlot{"quinella odds", 5, kQuinellaFields};
+constexpr RecordLayout kWideOddsSlot{"wide odds", 10, kWideFields};
+constexpr RecordLayout kExactaOddsSlot{"exacta odds", 5, kExactaFields};
+constexpr RecordLayout kTrioOddsSlot{"trio odds", 5, kTrioFields};
+
+namespace {
 
 constexpr LayoutField kOddsFields[] = {
     SteppedSlots(1, "header", 1, kOddsHead, H, 1, kHeadWindow),
@@ -103,11 +106,11 @@ constexpr LayoutField kOddsFields[] = {
     Copy(80, 11, O3, 2642, "0"),  // wide votes
     Copy(91, 11, O4, 4019, "0"),  // exacta votes
     Copy(102, 11, O5, 12281, "0"),  // trio votes
-    SteppedSlots(113, "odds of O1", 1, kWinPlaceBracketPart, O1, 1, kO1Window),
-    SteppedSlots(437, "quinella", 153, kQuinellaSlot, O2, 45, 13),
-    SteppedSlots(1202, "wide", 153, kWideSlot, O3, 45, 17),
-    SteppedSlots(2732, "exacta", 306, kExactaSlot, O4, 45, 13),
-    SteppedSlots(4262, "trio", 816, kTrioSlot, O5, 47, 15),
+    SteppedSlots(113, "odds of O1", 1, kO1OddsPart, O1, 1, kO1Window),
+    SteppedSlots(437, "quinella", 153, kQuinellaOddsSlot, O2, 45, 13),
+    SteppedSlots(1202, "wide", 153, kWideOddsSlot, O3, 45, 17),
+    SteppedSlots(2732, "exacta", 306, kExactaOddsSlot, O4, 45, 13),
+    SteppedSlots(4262, "trio", 816, kTrioOddsSlot, O5, 47, 15),
     LineEnd(8342),
 };
 
@@ -116,7 +119,7 @@ constexpr LayoutField kWinPlaceFields[] = {
     Copy(36, 11, O1, 928),  // win votes
     Copy(47, 11, O1, 939),  // place votes
     Copy(58, 11, O1, 950),  // bracket quinella votes
-    SteppedSlots(69, "odds of O1", 1, kWinPlaceBracketPart, O1, 1, kO1Window),
+    SteppedSlots(69, "odds of O1", 1, kO1OddsPart, O1, 1, kO1Window),
     LineEnd(393),
 };
 
@@ -126,7 +129,7 @@ constexpr LayoutField kQuinellaFileFields[] = {
     Copy(19, 2, H, 38),  // starters, as they stand
     SteppedSlots(21, "announcement", 1, kAnnouncementPart, H, 1, kHeadWindow),
     Copy(36, 11, O2, 2030),  // quinella votes
-    SteppedSlots(47, "quinella", 153, kQuinellaSlot, O2, 45, 13),
+    SteppedSlots(47, "quinella", 153, kQuinellaOddsSlot, O2, 45, 13),
     LineEnd(812),
 };
 

@@ -30,6 +30,18 @@ extern const RecordLayout kRtdQuinellaLayout;
 // "pp", 434 bytes, from one HR record: kRoleHead.
 extern const RecordLayout kRtdPayoutLayout;
 
+// The odds of the O records, shared with the final odds files of the results
+// (odds_layouts.h): the win, place and bracket quinella odds of an O1 record (a window of the
+// whole record, kO1Window bytes of kRoleO1), and one entry of the quinella (O2, 13-byte
+// windows from 45), wide (O3, 17 from 45), exacta (O4, 13 from 45) and trio (O5, 15 from 47)
+// tables.
+inline constexpr int kO1Window = 963;
+extern const RecordLayout kO1OddsPart;
+extern const RecordLayout kQuinellaOddsSlot;
+extern const RecordLayout kWideOddsSlot;
+extern const RecordLayout kExactaOddsSlot;
+extern const RecordLayout kTrioOddsSlot;
+
 // The file of `prefix` ("oo", "z1", "z3", "pp") for the race of `record` (RtdFileName of its
 // year, course, meeting, day and race); empty when those fields do not make a file name (not
 // digits, a race outside 1 to 12).

@@ -165,14 +165,11 @@ int TLegacy::LoadSchedule(const std::string& year) {
 }
 
 int TLegacy::BuildRaceDates() {
-  RaceDates.fill({});
+  RaceDates.clear();
   if (RaceList.empty()) return kResultFailed;
-  std::size_t filled = 0;
   for (const KeyedList::Entry& entry : RaceList) {
     std::string_view date = Cut(entry.line, kRaceDate);
-    if (filled > 0 && RaceDates[filled - 1] == date) continue;
-    if (filled == RaceDates.size()) break;
-    RaceDates[filled++] = std::string(date);
+    if (RaceDates.empty() || RaceDates.back() != date) RaceDates.emplace_back(date);
   }
   return kResultOk;
 }

@@ -40,7 +40,6 @@ constexpr int kSlotOldOldResults = 15;  // DIR_KK_SEISEKI
 constexpr int kModeOld = 1;
 constexpr int kModeOldOld = 2;
 
-constexpr int kRaceDateSlots = 10;
 constexpr int kMaxCourseRecords = 256;
 constexpr int kCourseTableSlots = 11;  // course codes 0 to 10
 
@@ -96,8 +95,8 @@ class TLegacy {
   // The YS records of `year` (WorkList, keyed by date, course, meeting and day).
   int LoadSchedule(const std::string& year);
 
-  // The distinct dates of RaceList in list order into RaceDates, at most ten. 9 when RaceList is
-  // empty.
+  // The distinct dates of RaceList in list order into RaceDates, every one of them (a past range
+  // of a month holds more race days than the ten an older table took). 9 when RaceList is empty.
   int BuildRaceDates();
   // The number of courses racing on `date` in RaceList; -1 (logged) when a race's course code
   // is not a number from 0 to 10.
@@ -157,7 +156,7 @@ class TLegacy {
   KeyedList OddsList4;
   KeyedList OddsList5;
 
-  std::array<std::string, kRaceDateSlots> RaceDates;
+  std::vector<std::string> RaceDates;
 
   std::int32_t CardCount = 0;
   std::int32_t HorseCount = 0;
@@ -167,6 +166,10 @@ class TLegacy {
   std::int32_t ScheduleCount = 0;
   std::int32_t LocalCount = 0;
   std::int32_t SpecialCount = 0;
+  // Records of each vote-count file (one per H1 record), and of the odds files "JracOds1",
+  // "JracOds3" … "JracOds6" in this order.
+  std::int32_t VoteCount = 0;
+  std::array<std::int32_t, 5> OddsCount{};
 
  private:
   int Load(KeyedList& list, const std::string& name, const std::string& shownName, FieldSpan key,

@@ -153,8 +153,10 @@ TEST_F(LegacyTest, RaceDatesCountsAndCourses) {
   WriteRecords("RACE_RA", races);
   ASSERT_EQ(legacy.LoadRaces("RACE_RA"), kResultOk);
   ASSERT_EQ(legacy.BuildRaceDates(), kResultOk);
+  // Every date is kept: a month of past results holds more than ten race days.
+  ASSERT_EQ(legacy.RaceDates.size(), 11u);
   EXPECT_EQ(legacy.RaceDates[0], "20260601");
-  EXPECT_EQ(legacy.RaceDates[9], "20260610");  // the eleventh date is left out
+  EXPECT_EQ(legacy.RaceDates[10], "20260611");
   EXPECT_EQ(legacy.CountRaces("20260601"), 3);
   EXPECT_EQ(legacy.CountRaces("20260611"), 1);
   EXPECT_EQ(legacy.CountCourses("20260601"), 2);
