@@ -1,11 +1,12 @@
-// legacy convert card|first-run|special-horses [--date yyyymmdd] [--mode 1|2|3]
-// legacy convert results [--results-only] [--past] [--mode 1|2|3]
-// One step of the legacy run (loader, converter, placement) on the per-record files already in
-// the working folder, with the log lines the weekly run writes for it; the exit status is the
-// step's result. The date is the race date (default: the schedule's first race day) or, for the
-// horses of special registrations, the week's end date (default: the schedule's EndDate); the
-// results take every race date of their files. --results-only leaves the vote counts and odds
-// out (as the setting LegSeisekiType does); --past converts as the past-results run does.
+// legacy convert KIND [--date yyyymmdd] [--mode 1|2|3] [--all-active] [--year yyyy]
+// [--results-only] [--past]: one step of the legacy run (loader, converter, placement) on the
+// per-record files already in the working folder, with the log lines the weekly run writes for
+// it; the exit status is the step's result. The date is the race date (default: the schedule's
+// first race day), the week's end date for the horses of special registrations and the
+// deregistered masters (default: EndDate), or the switch date of this week's jockeys and
+// trainers (default: KijunDate); the results take every race date of their files.
+// --results-only leaves the vote counts and odds out (as the setting LegSeisekiType does);
+// --past converts as the past-results run does.
 
 #include "cli/cli_core.h"
 #include "legacy/legacy_convert.h"
@@ -13,98 +14,159 @@
 #include "util/command_options.h"
 #include "util/date_text.h"
 #include "util/host.h"
+#include "util/integer_text.h"
+#include "util/local_time.h"
 #include "util/result_codes.h"
 
 #include <map>
 
 namespace {
 
-constexpr const char* kUsage =
-    "convert card|first-run|special-horses [--date yyyymmdd] [--mode 1|2|3] | "
-    "convert results [--results-only] [--past] [--mode 1|2|3]";
+constexpr const char* kArguments =
+    "convert card|first-run|special-horses|jockeys|trainers|schedule|special|dereg-horses|"
+    "dereg-jockeys|dereg-trainers|results [--date yyyymmdd] [--mode 1|2|3] [--all-active] "
+    "[--year yyyy] [--results-only] [--past]";
 
-std::optional<LegacyConvertKind> KindOf(const std::string& name) {
-  if (name == "card") return LegacyConvertKind::Card;
-  if (name == "first-run") return LegacyConvertKind::FirstRun;
-  if (name == "special-horses") return LegacyConvertKind::SpecialHorses;
-  if (name == "results") return LegacyConvertKind::Results;
-  return std::nullopt;
-}
+// What a kind takes besides its name, and where its date comes from.
+enum class DateOf { None, RaceDay, EndDate, KijunDate };
 
-// Takes the flags the results know out of `args`; false when another kind is given one.
-bool TakeResultsFlags(std::vector<std::string>& args, LegacyConvertOrder& order) {
-  std::vector<std::string> rest;
-  for (const std::string& arg : args) {
-    if (arg == "--results-only") {
-      order.resultsOnly = true;
-    } else if (arg == "--past") {
-      order.past = true;
-    } else {
-      rest.push_back(arg);
-    }
+struct KindOptions {
+  const char* name;
+  LegacyConvertKind kind;
+  DateOf date;
+  bool mode;
+  bool allActive;
+  bool year;
+  bool results = false;  // --results-only, --past
+};
+
+constexpr KindOptions kKinds[] = {
+    {"card", LegacyConvertKind::Card, DateOf::RaceDay, true, false, false},
+    {"first-run", LegacyConvertKind::FirstRun, DateOf::RaceDay, false, false, false},
+    {"special-horses", LegacyConvertKind::SpecialHorses, DateOf::EndDate, false, false, false},
+    {"jockeys", LegacyConvertKind::Jockeys, DateOf::KijunDate, true, true, false},
+    {"trainers", LegacyConvertKind::Trainers, DateOf::KijunDate, true, true, false},
+    {"schedule", LegacyConvertKind::Schedule, DateOf::None, false, false, true},
+    {"special", LegacyConvertKind::Special, DateOf::None, false, false, false},
+    {"dereg-horses", LegacyConvertKind::DeregHorses, DateOf::EndDate, false, false, false},
+    {"dereg-jockeys", LegacyConvertKind::DeregJockeys, DateOf::EndDate, false, false, false},
+    {"dereg-trainers", LegacyConvertKind::DeregTrainers, DateOf::EndDate, false, false, false},
+    {"results", LegacyConvertKind::Results, DateOf::None, true, false, false, true},
+};
+
+const KindOptions* KindOf(const std::vector<std::string>& args) {
+  if (args.size() < 2 || args[0] != "convert") return nullptr;
+  for (const KindOptions& kind : kKinds) {
+    if (args[1] == kind.name) return &kind;
   }
-  args = std::move(rest);
-  return order.kind == LegacyConvertKind::Results || (!order.resultsOnly && !order.past);
+  return nullptr;
 }
+
+struct Request {
+  LegacyConvertOrder order;
+  DateOf date = DateOf::None;  // where a date not given is taken from
+};
 
 // The order, or nullopt after a refusal was shown.
-std::optional<LegacyConvertOrder> OrderOf(CliContext& context, const std::vector<std::string>& args) {
+std::optional<Request> RequestOf(CliContext& context, const std::vector<std::string>& args) {
+  const KindOptions* kind = KindOf(args);
+  std::vector<std::string> valued;
+  bool allActive = false;
+  bool resultsOnly = false;
+  bool past = false;
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    if (args[i] == "--all-active") {
+      allActive = true;
+    } else if (args[i] == "--results-only") {
+      resultsOnly = true;
+    } else if (args[i] == "--past") {
+      past = true;
+    } else {
+      valued.push_back(args[i]);
+    }
+  }
   std::map<std::string, std::string> values;
-  std::optional<LegacyConvertKind> kind =
-      args.size() >= 2 && args[0] == "convert" ? KindOf(args[1]) : std::nullopt;
-  LegacyConvertOrder order;
-  std::vector<std::string> options;
-  if (kind) {
-    order.kind = *kind;
-    options.assign(args.begin() + 2, args.end());
-  }
-  const std::vector<std::string> names =
-      order.kind == LegacyConvertKind::Results ? std::vector<std::string>{"--mode"}
-                                               : std::vector<std::string>{"--date", "--mode"};
-  if (!kind || !TakeResultsFlags(options, order) || !ParseCommandOptions(options, names, values)) {
-    context.host.warn(std::string("使い方: legacy ") + kUsage);
+  if (!kind || !ParseCommandOptions(valued, {"--date", "--mode", "--year"}, values)) {
+    context.host.warn(std::string("使い方: legacy ") + kArguments);
     return std::nullopt;
   }
-  order.date = values["--date"];
-  if (!order.date.empty() && !ParseDate8(order.date)) {
-    context.host.warn("--date には日付を yyyymmdd で指定して下さい: " + order.date);
+  Request request;
+  LegacyConvertOrder& order = request.order;
+  order.kind = kind->kind;
+  order.allActive = allActive;
+  request.date = allActive ? DateOf::None : kind->date;
+  auto refuse = [&](const std::string& message) {
+    context.host.warn(message);
     return std::nullopt;
+  };
+  if (allActive && !kind->allActive) {
+    return refuse("--all-active は jockeys と trainers だけに指定できます");
+  }
+  if ((resultsOnly || past) && !kind->results) {
+    return refuse("--results-only と --past は results だけに指定できます");
+  }
+  order.resultsOnly = resultsOnly;
+  order.past = past;
+  if (values.count("--date")) {
+    order.date = values["--date"];
+    if (request.date == DateOf::None) {
+      return refuse(std::string("--date は ") + args[1] + (allActive ? " --all-active" : "") +
+                    " には指定できません");
+    }
+    if (!ParseDate8(order.date)) {
+      return refuse("--date には日付 yyyymmdd を指定して下さい: " + order.date);
+    }
   }
   if (values.count("--mode")) {
     const std::string& mode = values["--mode"];
-    const bool twoLayouts =
-        order.kind == LegacyConvertKind::Card || order.kind == LegacyConvertKind::Results;
-    if (!twoLayouts || (mode != "1" && mode != "2" && mode != "3")) {
-      context.host.warn("--mode（1 旧仕様、2 旧々仕様、3 両方）は card と results だけに指定できます: " +
-                        mode);
-      return std::nullopt;
+    if (!kind->mode || (mode != "1" && mode != "2" && mode != "3")) {
+      return refuse("--mode（1 旧仕様、2 旧々仕様、3 両方）は card、jockeys、trainers、results だけに"
+                    "指定できます: " + mode);
     }
     order.mode = mode[0] - '0';
   }
-  return order;
+  if (values.count("--year")) {
+    order.year = values["--year"];
+    if (!kind->year || !IsDigits(order.year, 4)) {
+      return refuse("--year（西暦4桁）は schedule だけに指定できます: " + order.year);
+    }
+  } else if (kind->year) {
+    order.year = FormatDate8(LocalToday()).substr(0, 4);
+  }
+  return request;
+}
+
+std::string DefaultDate(const TSchedule& schedule, DateOf date) {
+  switch (date) {
+    case DateOf::RaceDay: return schedule.GetDate(0);
+    case DateOf::EndDate: return schedule.EndDate;
+    case DateOf::KijunDate: return schedule.KijunDate;
+    case DateOf::None: break;
+  }
+  return {};
 }
 
 int RunLegacyCommand(CliContext& context, const std::vector<std::string>& args) {
-  std::optional<LegacyConvertOrder> order = OrderOf(context, args);
-  if (!order) return kExitRefused;
+  std::optional<Request> request = RequestOf(context, args);
+  if (!request) return kExitRefused;
   CliCore core = StartCliCore(context);
   if (!core) return kResultFailed;
-  if (order->kind == LegacyConvertKind::Results) {
-    order->resultsOnly = order->resultsOnly || core->Config().LegSeisekiType != 0;
-  } else if (order->date.empty()) {
-    TSchedule& schedule = core->Schedule();
-    order->date =
-        order->kind == LegacyConvertKind::SpecialHorses ? schedule.EndDate : schedule.GetDate(0);
+  LegacyConvertOrder& order = request->order;
+  if (order.kind == LegacyConvertKind::Results && core->Config().LegSeisekiType != 0) {
+    order.resultsOnly = true;
   }
-  if (order->kind != LegacyConvertKind::Results && order->date.empty()) {
-    context.host.warn("取得対象日付が指定されていません");
-    CloseCliCore(*core);
-    return kExitRefused;
+  if (request->date != DateOf::None && order.date.empty()) {
+    order.date = DefaultDate(core->Schedule(), request->date);
+    if (order.date.empty()) {
+      context.host.warn("取得対象日付が指定されていません");
+      CloseCliCore(*core);
+      return kExitRefused;
+    }
   }
   TLegacy& legacy = core->Legacy();
   RunOutcome outcome = core->StartStep(true, [&] {
-    if (EnsureLegacyConvertFolders(legacy, *order) != kResultOk) return kResultFailed;
-    return RunLegacyConvert(legacy, *order);
+    if (EnsureLegacyConvertFolders(legacy, order) != kResultOk) return kResultFailed;
+    return RunLegacyConvert(legacy, order);
   });
   CloseCliCore(*core);
   return ExitStatus(outcome);
@@ -112,8 +174,10 @@ int RunLegacyCommand(CliContext& context, const std::vector<std::string>& args) 
 
 }  // namespace
 
-REGISTER_CLI_COMMAND(legacy, "legacy", kUsage,
-                     "作業フォルダにある JV-Data から旧仕様（--mode 1）・旧々仕様（2）の出馬表、"
-                     "初出走馬、特別登録馬の競走馬、成績・票数・オッズ（--results-only で成績のみ、"
-                     "--past で過去成績として）を作成して出力します",
+REGISTER_CLI_COMMAND(legacy, "legacy", kArguments,
+                     "作業フォルダの受信済みデータを旧仕様（--mode 1）・旧々仕様（2）のファイルに"
+                     "変換して出力先に置く：出馬表、競走馬（中央初出走・特別登録馬）、騎手・調教師"
+                     "（今週分、--all-active で現役全員）、年間スケジュール（--year）、特別登録馬、"
+                     "抹消競走馬・騎手・調教師、成績・票数・オッズ（--results-only で成績のみ、--past で過去成績"
+                     "として）",
                      RunLegacyCommand);

@@ -143,7 +143,7 @@ int ConvertSpecialHorses(TLegacy& legacy, const std::string& endDate) {
   legacy.HorseCount = 0;
   std::optional<std::string> asOf = DaysBefore(endDate, 1);
   if (!asOf) {
-    legacy.run().AddLog("> 開催スケジュールの終了日がありません", 0, 0);
+    legacy.run().AddLog(kNoEndDateLine, 0, 0);
     return kResultFailed;
   }
   TempRecordFile horses(legacy, kHorseWorkFile);
@@ -153,8 +153,5 @@ int ConvertSpecialHorses(TLegacy& legacy, const std::string& endDate) {
     legacy.run().host().error("ファイル書込エラー（" + legacy.TempPath(kHorseFile) + "）");
     return kResultFailed;
   }
-  if (legacy.run().config().LegLzhOut) {
-    return legacy.PackSingleFile(kSlotSpecialHorses, "u9" + Yymmdd(endDate) + ".lzh", kHorseFile);
-  }
-  return legacy.PlaceCopies(kSlotSpecialHorses, {{kHorseFile, kHorseFile}});
+  return legacy.PlaceSingleFile(kSlotSpecialHorses, "u9" + Yymmdd(endDate) + ".lzh", kHorseFile);
 }

@@ -38,14 +38,28 @@ int Count(std::string_view digits) {
   return std::max(0, ParseInteger(digits).value_or(0));
 }
 
+// Six counts of `countWidth` digits: the last `kept` digits of the first three, then the sum of
+// the other three in `kept` digits, all nines when it needs more.
+std::string PlacingGroup(std::string_view counts, int countWidth, int kept) {
+  std::string group;
+  for (int i = 0; i < 3; ++i) {
+    std::string digits(CutField(counts, i * countWidth + 1 + countWidth - kept, kept));
+    digits.resize(static_cast<std::size_t>(kept), ' ');  // cut short by a short record
+    group += digits;
+  }
+  long long others = 0;
+  for (int i = 3; i < 6; ++i) others += Count(CutField(counts, i * countWidth + 1, countWidth));
+  long long largest = 1;
+  for (int i = 0; i < kept; ++i) largest *= 10;
+  return group + ZeroPadded(static_cast<unsigned long long>(std::min(others, largest - 1)), kept);
+}
+
 }  // namespace
 
-std::string RulePlacingGroup(const RuleInput& in) {
-  int others = 0;
-  for (int pos : {10, 13, 16}) others += Count(CutField(in.part[0], pos, 3));
-  std::string counts(CutField(in.part[0], 1, 9));
-  counts.resize(9, ' ');  // a group cut short by a short record keeps its place
-  return counts + ZeroPadded(static_cast<unsigned>(others), 3);
+std::string RulePlacingGroup(const RuleInput& in) { return PlacingGroup(in.part[0], 3, 3); }
+
+std::string RuleWidePlacingGroup(const RuleInput& in) {
+  return PlacingGroup(in.part[0], 6, in.width / 4);
 }
 
 std::string RuleWeightChange(const RuleInput& in) {

@@ -35,8 +35,12 @@ std::string RuleFullWidth(const RuleInput& in);
 // surface the track code names (TrackSurfaceLetter), "0" for neither.
 std::string RuleSurfaceGoing(const RuleInput& in);
 // part 0 six 3-digit placing counts (1st … 5th, unplaced): the first three as they stand, then
-// the sum of the last three in 3 digits.
+// the sum of the last three in 3 digits (999 when it needs more).
 std::string RulePlacingGroup(const RuleInput& in);
+// part 0 six 6-digit placing counts, into a field of 12 or 20 bytes: the last 3 (or 5) digits of
+// the first three, then the sum of the last three in as many digits, all nines when it needs
+// more.
+std::string RuleWidePlacingGroup(const RuleInput& in);
 // part 0 the sign, part 1 the 3-digit body weight change: "000" for no change, else the sign
 // and the last two digits.
 std::string RuleWeightChange(const RuleInput& in);

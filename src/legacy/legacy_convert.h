@@ -8,18 +8,33 @@
 
 #include <string>
 
-enum class LegacyConvertKind { Card, FirstRun, SpecialHorses, Results };
+enum class LegacyConvertKind {
+  Card,
+  FirstRun,
+  SpecialHorses,
+  Results,
+  Jockeys,
+  Trainers,
+  Schedule,
+  Special,
+  DeregHorses,
+  DeregJockeys,
+  DeregTrainers,
+};
 
 struct LegacyConvertOrder {
   LegacyConvertKind kind = LegacyConvertKind::Card;
-  // "yyyymmdd": the race date; for the horses of special registrations the schedule's EndDate.
-  // The results take every race date of their files.
+  // "yyyymmdd": the race date; for the horses of special registrations and the deregistered
+  // masters the schedule's EndDate; for this week's jockeys and trainers its KijunDate. The
+  // results take every race date of their files.
   std::string date;
-  int mode = kModeOld;  // race cards and results: kModeOld, kModeOldOld or both
+  int mode = kModeOld;  // race cards, results, jockeys, trainers: kModeOld, kModeOldOld or both
   // Results: without vote counts and odds in the old layout (the setting LegSeisekiType); the
   // past-results flavour (no course records, the last record of a race or runner).
   bool resultsOnly = false;
   bool past = false;
+  bool allActive = false;  // jockeys, trainers: every active one (DIFN), not this week's (RCVN)
+  std::string year{};      // annual schedule: "yyyy"
 };
 
 // The output folders of the step (the run checks them before its downloads): 0, or 9 when one

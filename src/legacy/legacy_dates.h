@@ -9,3 +9,7 @@
 std::string Yymmdd(std::string_view date);
 // The date `days` days before `date`; nullopt when `date` is not a date.
 std::optional<std::string> DaysBefore(std::string_view date, int days);
+
+// The log lines of a conversion whose names or records need a date of the schedule it lacks.
+inline constexpr const char* kNoEndDateLine = "> 開催スケジュールの終了日がありません";
+inline constexpr const char* kNoKijunDateLine = "> 開催スケジュールの基準日がありません";

@@ -41,3 +41,8 @@ int TLegacy::PackSingleFile(int slot, const std::string& archive, const std::str
   }
   return result;
 }
+
+int TLegacy::PlaceSingleFile(int slot, const std::string& archive, const std::string& file) {
+  if (run_.config().LegLzhOut) return PackSingleFile(slot, archive, file);
+  return PlaceCopies(slot, {{file, file}});
+}

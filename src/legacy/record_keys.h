@@ -18,12 +18,19 @@ inline std::string_view Cut(std::string_view line, FieldSpan field) {
 inline constexpr FieldSpan kWholeLine{1, 0};
 inline constexpr FieldSpan kRecordType{1, 2};
 inline constexpr FieldSpan kDataKind{3, 1};
+// Data kind "0": the record withdraws what an earlier one of its key said.
+inline bool IsDeletion(std::string_view line) { return Cut(line, kDataKind) == "0"; }
 // Race-keyed records (RA, SE, HR, O1 …): the race date and the race key (date, course, meeting,
 // day of meeting, race number); SE adds bracket and horse number to its key.
 inline constexpr FieldSpan kRaceDate{12, 8};
 inline constexpr FieldSpan kRaceKey{12, 16};
 inline constexpr FieldSpan kRunnerKey{12, 19};
 inline constexpr FieldSpan kCourseOfRaceKey{9, 2};  // within a race key
+inline constexpr FieldSpan kDateOfRaceKey{1, 8};
+inline constexpr FieldSpan kYearOfRaceKey{1, 4};
+inline constexpr FieldSpan kRaceNumberOfRaceKey{15, 2};
+// Every record: the date it was made.
+inline constexpr FieldSpan kCreationDate{4, 8};
 // RA
 inline constexpr FieldSpan kRaCourse{20, 2};
 inline constexpr FieldSpan kRaRaceType{617, 2};
@@ -48,6 +55,16 @@ inline constexpr FieldSpan kUmAffiliation{849, 1};
 inline constexpr FieldSpan kUmCentralPlacings{1125, 18};
 // KS, CH
 inline constexpr FieldSpan kPersonDeregistered{17, 1};
+inline constexpr FieldSpan kKsAffiliation{231, 1};
+inline constexpr FieldSpan kChAffiliation{195, 1};
+// KS: the two first rides and the two first wins (flat, jumps), each beginning with its race key.
+inline constexpr FieldSpan kKsFirstRides[2] = {{265, 67}, {332, 67}};
+inline constexpr FieldSpan kKsFirstWins[2] = {{399, 64}, {463, 64}};
+// TK: what its course record is looked up by, and the number of nominated horses.
+inline constexpr FieldSpan kTkRaceType{616, 2};
+inline constexpr FieldSpan kTkDistance{637, 4};
+inline constexpr FieldSpan kTkTrack{641, 2};
+inline constexpr FieldSpan kTkNominated{653, 3};
 // YS
 inline constexpr FieldSpan kYsKey{12, 14};
 inline constexpr FieldSpan kYsYear{12, 4};

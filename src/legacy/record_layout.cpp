@@ -46,8 +46,8 @@ std::string_view Cut(const SourceField& source, const LayoutSources& sources) {
   return CutField(*sources[static_cast<std::size_t>(source.role)], source.pos, source.len);
 }
 
-bool AllSpaces(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+bool AllOf(std::string_view text, char unit) {
+  return std::all_of(text.begin(), text.end(), [unit](char c) { return c == unit; });
 }
 
 void FillFields(std::string& record, int base, const RecordLayout& layout,
@@ -69,7 +69,7 @@ void FillStepped(std::string& record, int base, const LayoutField& slots,
     std::string_view view = CutField(*whole, window.pos + i * window.len, window.len);
     if (view.empty()) continue;  // beyond the end of a short record: blank
     bool present = slots.presentLen == 0 ||
-                   !AllSpaces(CutField(view, slots.presentPos, slots.presentLen));
+                   !AllOf(CutField(view, slots.presentPos, slots.presentLen), slots.absentChar);
     if (!present && slots.absentIsBlank) continue;
     seen = present ? std::optional<std::string_view>(view) : std::nullopt;
     FillSlotAt(record, base, slots, i, slotSources);

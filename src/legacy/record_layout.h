@@ -18,8 +18,11 @@
 // `role` as the window of `step` bytes at `from + i * step` of that record (so the slot's table
 // counts positions from the start of its window); when the window's `present` bytes are all
 // spaces the slot's role counts as absent (its fields take their absent values); when the
-// role's record is absent, or too short to reach a slot's window, the slots stay blank. Writer-filled slots (no role) are left blank by
-// FillRecord; the writer fills slot i with FillSlot and the records of that slot.
+// role's record is absent, or too short to reach a slot's window, the slots stay blank.
+// Optional slots are stepped slots whose absent slot stays blank as a whole, its presence bytes
+// being all of a character of the table's choice (a distance "0000"). Writer-filled slots (no
+// role) are left blank by FillRecord; the writer fills slot i with FillSlot and the records of
+// that slot.
 //
 // Adding a layout: write its table in the writer's layout file with the helpers below, one row
 // per field as the layout describes it; list it in LegacyLayouts() (layout_registry.cpp) so
@@ -72,6 +75,7 @@ struct LayoutField {
   // Stepped slots: a slot whose window holds only spaces here counts as absent.
   int presentPos = 0;
   int presentLen = 0;
+  char absentChar = ' ';       // presence bytes all of it: the slot is absent
   bool absentIsBlank = false;  // an absent slot writes nothing (see BlankWithout)
 
   bool stepped() const { return kind == Kind::Slots && from[0].role >= 0; }
@@ -153,6 +157,16 @@ constexpr LayoutField SteppedSlots(int pos, std::string_view name, int count,
   f.presentPos = presentPos;
   f.presentLen = presentLen;
   f.absentIsBlank = BlankWithout(slot.fields, role);
+  return f;
+}
+
+// Stepped slots of which a slot whose presence bytes are all `absentChar` stays blank.
+constexpr LayoutField OptionalSlots(int pos, std::string_view name, int count,
+                                    const RecordLayout& slot, int role, int from, int step,
+                                    int presentPos, int presentLen, char absentChar) {
+  LayoutField f = SteppedSlots(pos, name, count, slot, role, from, step, presentPos, presentLen);
+  f.absentChar = absentChar;
+  f.absentIsBlank = true;
   return f;
 }
 

@@ -144,8 +144,8 @@ int TLegacy::LoadCourseRecords(const std::string& name) {
   return Load(RcList, name, name, kWholeLine, [](std::string_view) { return true; });
 }
 
-int TLegacy::LoadWork(const std::string& name, const std::string& shownName) {
-  return Load(WorkList, name, shownName, kWholeLine, [](std::string_view) { return true; });
+int TLegacy::LoadWork(const std::string& name, const std::string& shownName, FieldSpan key) {
+  return Load(WorkList, name, shownName, key, [](std::string_view) { return true; });
 }
 
 int TLegacy::LoadPersons(const std::string& name, bool activeOnly) {
@@ -309,7 +309,7 @@ void TLegacy::KeepLatestPerKey() {
   SeList.KeepLatestPerKey();
 }
 
-int TLegacy::KeepLatestLines(const std::string& name, int keyLength) {
+int TLegacy::KeepLatestLines(const std::string& name, int keyLength, std::string* kept) {
   KeyedList lines;
   if (!SortedLines(TempPath(name), lines) || lines.empty()) return kResultFailed;
   KeyedList byKey;
@@ -317,10 +317,13 @@ int TLegacy::KeepLatestLines(const std::string& name, int keyLength) {
     byKey.Add(CutField(entry.line, 1, keyLength), entry.line);
   }
   byKey.KeepLatestPerKey();
-  std::vector<std::string> kept;
-  kept.reserve(byKey.size());
-  for (const KeyedList::Entry& entry : byKey) kept.emplace_back(entry.line);
-  return WriteFileAtomic(TempPath(name), JoinCrLf(kept)) ? kResultOk : kResultFailed;
+  std::vector<std::string> latest;
+  latest.reserve(byKey.size());
+  for (const KeyedList::Entry& entry : byKey) latest.emplace_back(entry.line);
+  const std::string bytes = JoinCrLf(latest);
+  if (!WriteFileAtomic(TempPath(name), bytes)) return kResultFailed;
+  if (kept) *kept = bytes;
+  return kResultOk;
 }
 
 std::string TLegacy::LatestDate(const std::string& name, int position) {

@@ -86,8 +86,9 @@ class TLegacy {
   int LoadPayouts();
   // Course records (RcList), whole lines.
   int LoadCourseRecords(const std::string& name);
-  // Any file into WorkList, whole lines; `shownName` names it in the error message.
-  int LoadWork(const std::string& name, const std::string& shownName);
+  // Any file into WorkList, keyed by `key` (whole lines by default; equal keys keep their file
+  // order); `shownName` names it in the error message.
+  int LoadWork(const std::string& name, const std::string& shownName, FieldSpan key = kWholeLine);
   // Jockeys or trainers (WorkList), with `activeOnly` only those not deregistered.
   int LoadPersons(const std::string& name, bool activeOnly);
   // Whole lines of one data kind into `list` (WorkList, OddsList1 … OddsList5).
@@ -122,8 +123,9 @@ class TLegacy {
   // RaceList and SeList keep only the last record of each key.
   void KeepLatestPerKey();
   // The working folder's file `name` sorted and cut to its last line of each key of
-  // `keyLength` characters, written back over itself. 9 when it is missing or empty.
-  int KeepLatestLines(const std::string& name, int keyLength);
+  // `keyLength` characters, written back over itself (and into `kept`, when given). 9 when it is
+  // missing or empty.
+  int KeepLatestLines(const std::string& name, int keyLength, std::string* kept = nullptr);
   // The greatest 8 characters at `position` of the lines of the working folder's file `name`,
   // "00000000" when there are none.
   std::string LatestDate(const std::string& name, int position);
@@ -136,6 +138,9 @@ class TLegacy {
   int PackFiles(int slot, const std::string& archive, const std::vector<std::string>& files);
   // Packs one working-folder file alone and deletes it from the working folder.
   int PackSingleFile(int slot, const std::string& archive, const std::string& file);
+  // A file of a kind placed alone: packed into `archive` with LegLzhOut on, else copied under its
+  // own name.
+  int PlaceSingleFile(int slot, const std::string& archive, const std::string& file);
 
   // Logs a record that the fixed tables of a layout cannot hold, by its type and key.
   void LogOutOfTable(std::string_view recordType, std::string_view key, const std::string& why);
