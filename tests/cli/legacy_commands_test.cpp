@@ -75,7 +75,7 @@ TEST_F(LegacyCommandsTest, MissingFilesFailTheStepAndBadArgumentsAreRefused) {
 
   const std::vector<std::string> refused[] = {
       {"legacy"},
-      {"legacy", "convert", "results"},
+      {"legacy", "convert", "results", "--date", kCardDate},
       {"legacy", "convert", "card", "--date", "20260231"},
       {"legacy", "convert", "first-run", "--date", kCardDate, "--mode", "2"},
       {"legacy", "convert", "card", "--date", kCardDate, "--mode", "4"},
