@@ -1,6 +1,7 @@
 #include "legacy/legacy_run.h"
 
 #include "config/folder_helpers.h"
+#include "jvlink/trim_by_meeting_date.h"
 #include "legacy/legacy_convert.h"
 #include "legacy/legacy_requests.h"
 #include "legacy/tlegacy.h"
@@ -8,6 +9,7 @@
 #include "util/date_text.h"
 #include "util/result_codes.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -66,44 +68,145 @@ int PerRaceDay(TLegacy& legacy, const LegacyOrder& order, LegacyConvertKind kind
   return converted ? kResultOk : kResultFailed;
 }
 
-int ConvertOne(TLegacy& legacy, LegacyConvertKind kind, const std::string& date, int mode = kModeOld) {
+LegacyConvertOrder StepOf(LegacyConvertKind kind, const std::string& date = {},
+                          int mode = kModeOld) {
   LegacyConvertOrder step;
   step.kind = kind;
   step.date = date;
   step.mode = mode;
-  return RunLegacyConvert(legacy, step);
+  return step;
 }
 
 // The conversions of the checked boxes in their fixed order; the first that fails ends them.
-int ConvertWeek(TLegacy& legacy, const LegacyOrder& order) {
+int ConvertWeek(TLegacy& legacy, const LegacyOrder& order, const LocalDateTime& now) {
   const LegacyBoxes& boxes = order.boxes;
+  const TConfig& config = legacy.run().config();
   int result = kResultOk;
   auto step = [&result](bool checked, const auto& convert) {
     if (result == kResultOk && checked) result = convert();
   };
+  auto one = [&legacy](const LegacyConvertOrder& convert) {
+    return [&legacy, convert] { return RunLegacyConvert(legacy, convert); };
+  };
+  using enum LegacyConvertKind;
   const int cardMode = ModeOf(boxes.checkLegDenma, boxes.checkLegDenmaKK);
-  step(cardMode != 0,
-       [&] { return PerRaceDay(legacy, order, LegacyConvertKind::Card, cardMode); });
-  step(boxes.checkLegHatsu,
-       [&] { return PerRaceDay(legacy, order, LegacyConvertKind::FirstRun, kModeOld); });
-  step(boxes.checkLegTokuKyosoba,
-       [&] { return ConvertOne(legacy, LegacyConvertKind::SpecialHorses, order.endDate); });
+  const int jockeyMode = ModeOf(boxes.checkLegKishu, boxes.checkLegKishuKK);
+  const int trainerMode = ModeOf(boxes.checkLegChokyoshi, boxes.checkLegChokyoshiKK);
+  const int resultsMode = ModeOf(boxes.checkLegSeiseki, boxes.checkLegSeisekiKK);
+  LegacyConvertOrder results = StepOf(Results, {}, resultsMode);
+  results.resultsOnly = config.LegSeisekiType != 0;
+  LegacyConvertOrder schedule = StepOf(Schedule);
+  schedule.year = FormatDate8(now.date).substr(0, 4);
+
+  step(cardMode != 0, [&] { return PerRaceDay(legacy, order, Card, cardMode); });
+  step(jockeyMode != 0, one(StepOf(Jockeys, order.kijunDate, jockeyMode)));
+  step(trainerMode != 0, one(StepOf(Trainers, order.kijunDate, trainerMode)));
+  step(boxes.checkLegHatsu, [&] { return PerRaceDay(legacy, order, FirstRun, kModeOld); });
+  step(resultsMode != 0, one(results));
+  step(boxes.checkLegMasKyosoba, one(StepOf(DeregHorses, order.endDate)));
+  step(boxes.checkLegMasKishu, one(StepOf(DeregJockeys, order.endDate)));
+  step(boxes.checkLegMasChokyoshi, one(StepOf(DeregTrainers, order.endDate)));
+  step(boxes.checkLegTokuUma, one(StepOf(Special)));
+  step(boxes.checkLegTokuKyosoba, one(StepOf(SpecialHorses, order.endDate)));
+  step(boxes.checkLegSchedule, one(schedule));
   return result;
+}
+
+// Empties the working folder, so that nothing of an earlier run is converted as new, and
+// announces the downloads.
+int StartDownloads(RunContext& run) {
+  if (ClearFolder(run.host(), run.config().TempDir) != kResultOk) {
+    run.AddLog("> ファイル削除エラー", 1, 0);
+    return kResultFailed;
+  }
+  run.AddLog(kDownloading, 1, 1);
+  return kResultOk;
+}
+
+// The one request of a menu run: 0, 5 when cancelled after it, else 9.
+int FetchAll(RunContext& run, const JVLINK_PARA& request) {
+  int result = Fetch(run, request);
+  return result == kResultOk || result == kResultCancelled ? result : kResultFailed;
 }
 
 }  // namespace
 
 int RunLegacy(TLegacy& legacy, const LegacyOrder& order, const LocalClock& clock) {
   RunContext& run = legacy.run();
-  TConfig& config = run.config();
   if (EnsureFolders(run, LegacyFoldersOf(order.boxes)) != kResultOk) return kResultFailed;
-  const LegacyRequests requests = LegacyRequestsOf(order.boxes, config, order.kijunDate, clock());
+  const LocalDateTime now = clock();
+  const LegacyRequests requests = LegacyRequestsOf(order.boxes, run.config(), order.kijunDate, now);
+  if (StartDownloads(run) != kResultOk) return kResultFailed;
+  if (int result = Download(run, requests); result != kResultOk) return result;
+  return ConvertWeek(legacy, order, now);
+}
 
-  if (ClearFolder(run.host(), config.TempDir) != kResultOk) {
-    run.AddLog("> ファイル削除エラー", 1, 0);
+int RunPastResults(TLegacy& legacy, const LegacyPastOrder& order) {
+  RunContext& run = legacy.run();
+  const TConfig& config = run.config();
+  const auto from = ParseDate8(order.from);
+  if (!from || !ParseDate8(order.to)) {
+    run.AddLog("> 日付範囲が正しくありません（" + order.from + "～" + order.to + "）", 1, 0);
     return kResultFailed;
   }
-  run.AddLog(kDownloading, 1, 1);
-  if (int result = Download(run, requests); result != kResultOk) return result;
-  return ConvertWeek(legacy, order);
+  LegacyConvertOrder results = StepOf(LegacyConvertKind::Results, {}, order.mode);
+  results.resultsOnly = config.LegSeisekiType != 0;
+  results.past = true;
+  // The folder the chosen layout is written into.
+  if (EnsureLegacyConvertFolders(legacy, results) != kResultOk) return kResultFailed;
+  if (StartDownloads(run) != kResultOk) return kResultFailed;
+
+  const bool old = order.mode == kModeOld;
+  const bool payoutsToo = config.LegSeisekiType == 0 || !old;  // H1
+  const bool oddsToo = config.LegSeisekiType == 0 && old;      // O1 to O5
+  JVLINK_PARA request = LegacyRequestBase(config);
+  request.DataSpec = "RACE";
+  request.FromTime = FormatDate8(AddDays(*from, -3)) + "000000";
+  request.Option = 4;
+  request.UseRecFilter = true;
+  request.RecSpec[0] = "RA";
+  request.RecSpec[1] = "SE";
+  request.RecSpec[2] = "HR";
+  if (payoutsToo) {
+    const char* more[] = {"H1", "O1", "O2", "O3", "O4", "O5"};
+    for (std::size_t i = 0; i < std::size(more); ++i) request.RecSpec[3 + i] = more[i];
+  }
+  request.DateFrom = order.from;
+  request.DateTo = order.to;
+  if (int result = FetchAll(run, request); result != kResultOk) return result;
+
+  std::vector<std::string> files = {"RACE_RA", "RACE_SE", "RACE_HR"};
+  if (payoutsToo) files.push_back("RACE_H1");
+  if (oddsToo) files.insert(files.end(), {"RACE_O1", "RACE_O2", "RACE_O3", "RACE_O4", "RACE_O5"});
+  for (const std::string& file : files) {
+    if (TrimByMeetingDate(legacy.TempPath(file + ".txt"), order.from, order.to) != kResultOk) {
+      run.AddLog("> データ = NG", 1, 0);
+      return kResultFailed;
+    }
+  }
+  return RunLegacyConvert(legacy, results);
+}
+
+int RunActivePersons(TLegacy& legacy) {
+  RunContext& run = legacy.run();
+  LegacyConvertOrder jockeys = StepOf(LegacyConvertKind::Jockeys);
+  LegacyConvertOrder trainers = StepOf(LegacyConvertKind::Trainers);
+  jockeys.allActive = trainers.allActive = true;
+  if (EnsureLegacyConvertFolders(legacy, jockeys) != kResultOk ||
+      EnsureLegacyConvertFolders(legacy, trainers) != kResultOk) {
+    return kResultFailed;
+  }
+  if (StartDownloads(run) != kResultOk) return kResultFailed;
+
+  JVLINK_PARA request = LegacyRequestBase(run.config());
+  request.DataSpec = "DIFN";
+  request.FromTime = "20040101000000";
+  request.Option = 4;
+  request.UseRecFilter = true;
+  request.RecSpec[0] = "KS";
+  request.RecSpec[1] = "CH";
+  if (int result = FetchAll(run, request); result != kResultOk) return result;
+
+  if (RunLegacyConvert(legacy, jockeys) != kResultOk) return kResultFailed;
+  return RunLegacyConvert(legacy, trainers);
 }
