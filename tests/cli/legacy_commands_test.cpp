@@ -2,6 +2,7 @@
 // home's working folder.
 
 #include "card_week.h"
+#include "record_builder.h"
 #include "support/cli_runner.h"
 #include "support/lha_reader.h"
 #include "support/temp_dir.h"
@@ -68,6 +69,33 @@ TEST_F(LegacyCommandsTest, ConvertsTheRaceCardOfADayWithTheWeeklyRunsLog) {
   EXPECT_EQ(ListedNames(output("a6260613.lzh")), std::vector<std::string>{"JracUmaj.dat"});
 }
 
+TEST_F(LegacyCommandsTest, ConvertsTheResultsOfTheWorkingFolderWeeklyAndAsPastResults) {
+  WriteRecords("RACE_RA", {PlainRace(kCardDate, "05", 1, "7"), PlainRace(kCardDate, "08", 1, "7")});
+  WriteRecords("RACE_SE", {PlainRunner(kCardDate, "05", 1, 3, kHorse1, "7")});
+  RecordBuilder payouts("HR");
+  payouts.raw("開催年", "2026").raw("開催月日", "0613").raw("競馬場コード", "05")
+      .raw("開催回[第N回]", "01").raw("開催日目[N日目]", "01").raw("レース番号", "01");
+  WriteRecords("RACE_HR", {payouts.record()});
+  WriteRecords("RCVN_RC", {CourseRecordA()});
+
+  CliRun weekly = run({"--yes", "legacy", "convert", "results", "--results-only", "--mode", "1"});
+  ASSERT_EQ(weekly.status, 0) << weekly.err;
+  EXPECT_EQ(weekly.out, "\n> 成績 変換処理\n\n> データ = OK\n\n> 成績出力 = 2件\n");
+  // Results alone on a day of two courses.
+  EXPECT_EQ(ListedNames(output("s2260613.lzh")),
+            (std::vector<std::string>{"JracSei1.dat", "JracSeih.dat"}));
+
+  // The past results need no course records.
+  fs::remove(home.file("Temp/RCVN_RC.txt"));
+  CliRun past = run({"legacy", "convert", "results", "--past", "--results-only"});
+  ASSERT_EQ(past.status, 0) << past.err;
+  EXPECT_EQ(past.out, "\n> 変換処理\n\n> データ = OK\n\n> 成績出力 = 2件\n");
+  // Without vote counts the results with them cannot be loaded.
+  CliRun withVotes = run({"legacy", "convert", "results"});
+  EXPECT_EQ(withVotes.status, 9);
+  EXPECT_EQ(withVotes.out, "\n> 成績 変換処理\n\n> データ = NG\n");
+}
+
 TEST_F(LegacyCommandsTest, MissingFilesFailTheStepAndBadArgumentsAreRefused) {
   CliRun missing = run({"--yes", "legacy", "convert", "special-horses", "--date", "20260616"});
   EXPECT_EQ(missing.status, 9);
@@ -76,6 +104,9 @@ TEST_F(LegacyCommandsTest, MissingFilesFailTheStepAndBadArgumentsAreRefused) {
   const std::vector<std::string> refused[] = {
       {"legacy"},
       {"legacy", "convert", "results", "--date", kCardDate},
+      {"legacy", "convert", "results", "--mode", "0"},
+      {"legacy", "convert", "card", "--date", kCardDate, "--past"},
+      {"legacy", "convert", "first-run", "--date", kCardDate, "--results-only"},
       {"legacy", "convert", "card", "--date", "20260231"},
       {"legacy", "convert", "first-run", "--date", kCardDate, "--mode", "2"},
       {"legacy", "convert", "card", "--date", kCardDate, "--mode", "4"},

@@ -6,6 +6,7 @@
 #include "jvlink/jvlink_session.h"
 #include "support/cli_runner.h"
 #include "support/generated_stores.h"
+#include "support/lha_reader.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 #include "util/date_text.h"
@@ -68,12 +69,12 @@ class GeneratedWeekTest : public ::testing::Test {
     }
     return lines;
   }
-  // The race days of the fetched week.
-  static std::set<std::string> RaceDays() {
+  // The race days of the fetched week; with `kind`, only those with races of that data kind.
+  static std::set<std::string> RaceDays(char kind = 0) {
     std::set<std::string> days;
     std::optional<std::vector<std::string>> lines = ReadTextLines(fetched_->file("Temp/RACE_RA.txt"));
     for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
-      days.insert(line.substr(11, 8));
+      if (kind == 0 || line[2] == kind) days.insert(line.substr(11, 8));
     }
     return days;
   }
@@ -106,6 +107,46 @@ TEST_F(GeneratedWeekTest, EveryRaceDayConvertsAndEveryLineHasItsLayoutsLength) {
   CliRun special = run({"legacy", "convert", "special-horses", "--date", end});
   ASSERT_EQ(special.status, 0) << special.out << special.err;
   EXPECT_GT(ExpectLines("JracUmaj.dat", 2881), 0u);
+}
+
+TEST_F(GeneratedWeekTest, ResultsVoteCountsAndOddsConvertInBothLayouts) {
+  std::set<std::string> days = RaceDays('7');
+  ASSERT_FALSE(days.empty());
+  ASSERT_EQ(run({"settings", "set", "LEGACY.LegLzhOut", "0"}).status, 0);
+  CliRun copied = run({"legacy", "convert", "results", "--mode", "3"});
+  ASSERT_EQ(copied.status, 0) << copied.out << copied.err;
+  const std::pair<const char*, std::size_t> files[] = {
+      {"JracSei1", 3048}, {"JracSeih", 159},  {"JracHyo1", 815},  {"JracHyo3", 1506},
+      {"JracHyo4", 1506}, {"JracHyo5", 3495}, {"JracHyo6", 9105}, {"JracOds1", 491},
+      {"JracOds3", 894},  {"JracOds4", 1659}, {"JracOds5", 1659}, {"JracOds6", 4209},
+      {"JRA#SEI1", 1323}, {"JRA#HYO1", 685},  {"JRA#HYO3", 1396}};
+  std::size_t results = 0;
+  for (const std::string& day : days) {
+    for (const auto& [stem, length] : files) {
+      std::size_t lines = ExpectLines(std::string(stem) + "_" + day + ".dat", length);
+      if (std::string(stem) == "JracSei1") results += lines;
+      EXPECT_GT(lines, 0u) << stem << " " << day;
+    }
+  }
+  EXPECT_NE(copied.out.find("> 成績出力 = " + std::to_string(results) + "件"), std::string::npos)
+      << copied.out;
+
+  // Packed: one archive of each layout a day, which lhasa lists whole.
+  ASSERT_EQ(run({"settings", "set", "LEGACY.LegLzhOut", "1"}).status, 0);
+  CliRun packed = run({"legacy", "convert", "results", "--mode", "3"});
+  ASSERT_EQ(packed.status, 0) << packed.out << packed.err;
+  for (const std::string& day : days) {
+    const std::string yymmdd = day.substr(2);
+    EXPECT_EQ(ListedNames(home.file("Data/SH" + yymmdd + ".LZH")).size(), 3u) << day;
+    std::size_t oldArchives = 0;
+    for (const char* prefix : {"so", "sp", "sq", ""}) {
+      const std::string archive = home.file("Data/" + std::string(prefix) + yymmdd + ".lzh");
+      if (!fs::exists(archive)) continue;
+      ++oldArchives;
+      EXPECT_EQ(ListedNames(archive).size(), 12u) << archive;
+    }
+    EXPECT_EQ(oldArchives, 1u) << day;
+  }
 }
 
 }  // namespace
