@@ -4,13 +4,12 @@
 #include "legacy/dereg_layouts.h"
 #include "legacy/horse_layouts.h"
 #include "legacy/odds_layouts.h"
-#include "legacy/results_layouts.h"
-#include "legacy/rtd_layouts.h"
-#include "legacy/vote_layouts.h"
 #include "legacy/person_layouts.h"
+#include "legacy/results_layouts.h"
 #include "legacy/rtd_layouts.h"
 #include "legacy/schedule_layouts.h"
 #include "legacy/special_layouts.h"
+#include "legacy/vote_layouts.h"
 
 const std::vector<const RecordLayout*>& LegacyLayouts() {
   static const std::vector<const RecordLayout*> layouts = {

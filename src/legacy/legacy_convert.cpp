@@ -3,12 +3,14 @@
 #include "legacy/card_writer.h"
 #include "legacy/dereg_writer.h"
 #include "legacy/horse_writer.h"
+#include "legacy/local_results_writer.h"
 #include "legacy/person_writer.h"
 #include "legacy/results_writer.h"
 #include "legacy/schedule_writer.h"
 #include "legacy/special_writer.h"
 #include "run/run_context.h"
 #include "util/fixed_width.h"
+#include "util/local_time.h"
 #include "util/result_codes.h"
 
 #include <functional>
@@ -21,6 +23,9 @@ struct Step {
   std::function<int()> load;
   std::function<int()> convert;
   std::function<void()> logCounts;
+  // A loader that finds nothing means nothing new since the last run, not a failure.
+  bool nothingNewWhenEmpty = false;
+  std::function<void()> converted;  // after the converter succeeded
 };
 
 std::string Count(std::int32_t n) { return std::to_string(n) + "件"; }
@@ -88,6 +93,16 @@ Step StepOf(TLegacy& legacy, const LegacyConvertOrder& order) {
       return PersonStep(legacy, order, "騎手", "KS", &TLegacy::JockeyCount, ConvertJockeys);
     case LegacyConvertKind::Trainers:
       return PersonStep(legacy, order, "調教師", "CH", &TLegacy::TrainerCount, ConvertTrainers);
+    case LegacyConvertKind::LocalResults:
+      // Since the last run (LegChihoType 1): the next run asks from now on.
+      return {"> 地方成績 変換処理", [&] { return LoadLocalSources(legacy); },
+              [&] { return ConvertLocalResults(legacy); },
+              CountLine(legacy, "地方成績", &TLegacy::LocalCount, 1),
+              run.config().LegChihoType == 1,
+              [&run] {
+                run.config().LegChihoFromTime = FormatTimeStamp(LocalNow());
+                run.config().SaveSettings();
+              }};
     case LegacyConvertKind::Schedule:
       return {"> 年間スケジュール 変換処理", [&] { return legacy.LoadSchedule(order.year); },
               [&] { return ConvertSchedule(legacy, order.year); },
@@ -132,6 +147,8 @@ std::vector<int> FoldersOf(const LegacyConvertOrder& order) {
       if (order.mode & kModeOldOld) slots.push_back(kSlotOldOldCard);
       return slots;
     }
+    case LegacyConvertKind::LocalResults:
+      return {kSlotLocal};
     case LegacyConvertKind::Schedule:
       return {kSlotSchedule};
     case LegacyConvertKind::Special:
@@ -162,11 +179,13 @@ int RunLegacyConvert(TLegacy& legacy, const LegacyConvertOrder& order) {
   run.AddLog(step.headline, 1, 0);
   int result = kResultFailed;
   if (step.load() != kResultOk) {
-    run.AddLog("> データ = NG", 1, 0);
+    run.AddLog(step.nothingNewWhenEmpty ? "> 差分データなし" : "> データ = NG", 1, 0);
+    if (step.nothingNewWhenEmpty) result = kResultOk;
   } else {
     run.AddLog("> データ = OK", 1, 0);
     result = step.convert();
     step.logCounts();
+    if (result == kResultOk && step.converted) step.converted();
   }
   run.Figures().ConvertTime += run.Now() - start;
   return result;

@@ -15,6 +15,7 @@ enum class LegacyConvertKind {
   Results,
   Jockeys,
   Trainers,
+  LocalResults,
   Schedule,
   Special,
   DeregHorses,

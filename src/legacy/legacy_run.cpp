@@ -101,6 +101,7 @@ int ConvertWeek(TLegacy& legacy, const LegacyOrder& order, const LocalDateTime& 
   step(cardMode != 0, [&] { return PerRaceDay(legacy, order, Card, cardMode); });
   step(jockeyMode != 0, one(StepOf(Jockeys, order.kijunDate, jockeyMode)));
   step(trainerMode != 0, one(StepOf(Trainers, order.kijunDate, trainerMode)));
+  step(boxes.checkLegChiho, one(StepOf(LocalResults)));
   step(boxes.checkLegHatsu, [&] { return PerRaceDay(legacy, order, FirstRun, kModeOld); });
   step(resultsMode != 0, one(results));
   step(boxes.checkLegMasKyosoba, one(StepOf(DeregHorses, order.endDate)));
