@@ -23,9 +23,6 @@ struct Step {
   std::function<int()> load;
   std::function<int()> convert;
   std::function<void()> logCounts;
-  // A loader that finds nothing means nothing new since the last run, not a failure.
-  bool nothingNewWhenEmpty = false;
-  std::function<void()> converted;  // after the converter succeeded
 };
 
 std::string Count(std::int32_t n) { return std::to_string(n) + "件"; }
@@ -94,15 +91,9 @@ Step StepOf(TLegacy& legacy, const LegacyConvertOrder& order) {
     case LegacyConvertKind::Trainers:
       return PersonStep(legacy, order, "調教師", "CH", &TLegacy::TrainerCount, ConvertTrainers);
     case LegacyConvertKind::LocalResults:
-      // Since the last run (LegChihoType 1): the next run asks from now on.
       return {"> 地方成績 変換処理", [&] { return LoadLocalSources(legacy); },
               [&] { return ConvertLocalResults(legacy); },
-              CountLine(legacy, "地方成績", &TLegacy::LocalCount, 1),
-              run.config().LegChihoType == 1,
-              [&run] {
-                run.config().LegChihoFromTime = FormatTimeStamp(LocalNow());
-                run.config().SaveSettings();
-              }};
+              CountLine(legacy, "地方成績", &TLegacy::LocalCount, 1)};
     case LegacyConvertKind::Schedule:
       return {"> 年間スケジュール 変換処理", [&] { return legacy.LoadSchedule(order.year); },
               [&] { return ConvertSchedule(legacy, order.year); },
@@ -178,14 +169,21 @@ int RunLegacyConvert(TLegacy& legacy, const LegacyConvertOrder& order) {
   Step step = StepOf(legacy, order);
   run.AddLog(step.headline, 1, 0);
   int result = kResultFailed;
+  // The local results since the last run (LegChihoType 1): none is nothing new, not a failure,
+  // and the next run asks from now on.
+  TConfig& config = run.config();
+  const bool sinceLastRun = order.kind == LegacyConvertKind::LocalResults && config.LegChihoType == 1;
   if (step.load() != kResultOk) {
-    run.AddLog(step.nothingNewWhenEmpty ? "> 差分データなし" : "> データ = NG", 1, 0);
-    if (step.nothingNewWhenEmpty) result = kResultOk;
+    run.AddLog(sinceLastRun ? "> 差分データなし" : "> データ = NG", 1, 0);
+    if (sinceLastRun) result = kResultOk;
   } else {
     run.AddLog("> データ = OK", 1, 0);
     result = step.convert();
     step.logCounts();
-    if (result == kResultOk && step.converted) step.converted();
+    if (result == kResultOk && order.kind == LegacyConvertKind::LocalResults) {
+      config.LegChihoFromTime = FormatTimeStamp(LocalNow());
+      config.SaveSettings();
+    }
   }
   run.Figures().ConvertTime += run.Now() - start;
   return result;
