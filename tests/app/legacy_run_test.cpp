@@ -242,3 +242,34 @@ TEST_F(LegacyRunTest, PastResultsAskForTheRangeAndConvertOnlyItsRaces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LegacyRunTest, LocalResultsSinceTheLastRunMoveTheFromTimeOnlyWhenTheyConverted) {
+  TConfig& config = core.Config();
+  config.LegChihoType = 1;
+  config.LegChihoFromTime = week.day1 + "000000";
+  core.Inputs.legacy.checkLegChiho = true;
+
+  // No differences since the last run: nothing new, and the from-time stays.
+  ASSERT_EQ(core.StartRun().result, kResultOk) << ::testing::PrintToString(Log());
+  EXPECT_EQ(LogFrom(Log(), "> 蓄積(DIFN)")[0], "> 蓄積(DIFN) データなし");
+  EXPECT_EQ(LogFrom(Log(), "> 地方成績")[2], "> 差分データなし");
+  EXPECT_EQ(config.LegChihoFromTime, week.day1 + "000000");
+
+  const std::string stamp = week.day1 + "120000";
+  store.AddStored("DIFN", "RADI", week.day1, stamp, {PlainRace(week.day1, "44", 1, "A")});
+  store.AddStored("DIFN", "SEDI", week.day1, stamp,
+                  {PlainRunner(week.day1, "44", 1, 1, kHorse1, "A")});
+  ClearRecords();
+  ASSERT_EQ(core.StartRun().result, kResultOk) << ::testing::PrintToString(Log());
+  EXPECT_EQ(core.Context().LastRequest().FromTime, week.day1 + "000000");
+  EXPECT_EQ(LogFrom(Log(), "> 地方成績 変換処理"),
+            (Lines{"> 地方成績 変換処理", "", "> データ = OK", "", "> 地方成績出力 = 1件", "",
+                   "> 処理終了", LogFrom(Log(), "  ﾀﾞｳﾝﾛｰﾄﾞ")[0],
+                   LogFrom(Log(), "  変換処理")[0], "", kDashes, ""}));
+  EXPECT_GT(config.LegChihoFromTime, week.day1 + "000000");
+  EXPECT_EQ(config.LegChihoFromTime.size(), 14u);
+}
+
+}  // namespace
