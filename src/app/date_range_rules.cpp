@@ -23,7 +23,8 @@ std::optional<std::chrono::year_month_day> DateOf(const DateRangeTexts& texts, D
   const std::string date = texts[Index(year)] + texts[Index(year) + 1] + texts[Index(year) + 2];
   std::optional<std::chrono::year_month_day> parsed = ParseDate8(date);
   if (!parsed) {
-    const bool monthOk = std::chrono::month(static_cast<unsigned>(std::stoi(texts[Index(year) + 1]))).ok();
+    const auto month = static_cast<unsigned>(std::stoi(texts[Index(year) + 1]));
+    const bool monthOk = std::chrono::month(month).ok();
     blamed = static_cast<DateRangeEdit>(Index(year) + (monthOk ? 2 : 1));
   }
   return parsed;
@@ -42,10 +43,10 @@ std::size_t DateRangeWidth(DateRangeEdit edit) {
   return edit == DateRangeEdit::FromYear || edit == DateRangeEdit::ToYear ? 4 : 2;
 }
 
-std::optional<std::string> DateRangeEditText(const std::string& text, DateRangeEdit edit) {
+std::optional<std::string> DateRangeEditText(const std::string& text, std::size_t width) {
   if (text.empty()) return text;
   if (!AllDigits(text)) return std::nullopt;
-  return NumberFieldText(text, DateRangeWidth(edit));
+  return NumberFieldText(text, width);
 }
 
 std::string SpanLimitText(int limit) {

@@ -13,9 +13,10 @@ using DateRangeTexts = std::array<std::string, 6>;  // in the order of DateRange
 // The edit's width: 4 for the years, 2 for months and days.
 std::size_t DateRangeWidth(DateRangeEdit edit);
 
-// On leaving an edit: an empty text stays, a number is written with the edit's width ("3" →
-// "03"); nullopt for a text that is not a number ("値が不正です", the focus back in the edit).
-std::optional<std::string> DateRangeEditText(const std::string& text, DateRangeEdit edit);
+// On leaving an edit of `width` characters: an empty text stays, a number is written with that
+// width ("3" → "03"); nullopt for a text that is not a number ("値が不正です", the focus back in
+// the edit).
+std::optional<std::string> DateRangeEditText(const std::string& text, std::size_t width);
 
 // "範囲制限 ： " + (limit + 1) + " 日内", empty without a limit (0).
 std::string SpanLimitText(int limit);

@@ -15,6 +15,7 @@ constexpr const char* kStartQuestion = "処理を開始します。よろしい�
 void TAppCore::SelectLegacyPreset(int n) {
   ApplyLegacyPreset(Inputs.legacy, config_.LegSetCheck.at(static_cast<std::size_t>(n)),
                     config_.LegKyuKyu);
+  events_->legacyInputsChanged();
 }
 
 bool TAppCore::StoreLegacyPreset(int n, const std::optional<std::string>& name) {
