@@ -80,21 +80,21 @@ bool SetBoxes(Host& host, const TConfig& config, const std::string& list, Legacy
 
 struct Arguments {
   std::map<std::string, std::string> values;
-  bool allDays = false;
-  bool oldOld = false;
+  std::set<std::string> flags;
+
+  bool has(const std::string& flag) const { return flags.count(flag) > 0; }
 };
 
-// "--all-days" and "--old-old" apart from the valued options; nullopt after a usage refusal.
+// The options from args[first] on: `flags` alone, `names` with a value; nullopt after a usage
+// refusal.
 std::optional<Arguments> ArgumentsOf(Host& host, const std::vector<std::string>& args,
                                      std::size_t first, const std::vector<std::string>& names,
                                      const std::set<std::string>& flags) {
   Arguments parsed;
   std::vector<std::string> valued;
   for (std::size_t i = first; i < args.size(); ++i) {
-    if (flags.count(args[i]) && args[i] == "--all-days") {
-      parsed.allDays = true;
-    } else if (flags.count(args[i]) && args[i] == "--old-old") {
-      parsed.oldOld = true;
+    if (flags.count(args[i])) {
+      parsed.flags.insert(args[i]);
     } else {
       valued.push_back(args[i]);
     }
@@ -127,7 +127,7 @@ int RunWeekly(CliContext& context, const std::vector<std::string>& args) {
   std::optional<Arguments> arguments =
       ArgumentsOf(context.host, args, 1, {"--preset", "--day", "--boxes"}, {"--all-days"});
   if (!arguments) return kExitRefused;
-  if (arguments->allDays && arguments->values.count("--day")) {
+  if (arguments->has("--all-days") && arguments->values.count("--day")) {
     context.host.warn("--day と --all-days は一緒に指定できません");
     return kExitRefused;
   }
@@ -144,7 +144,7 @@ int RunWeekly(CliContext& context, const std::vector<std::string>& args) {
       !SetBoxes(context.host, core->Config(), arguments->values.at("--boxes"), page)) {
     return Refused(*core);
   }
-  if (arguments->allDays) page.checkLegDenmaAll = true;
+  if (arguments->has("--all-days")) page.checkLegDenmaAll = true;
   if (arguments->values.count("--day")) {
     if (page.raceDayCount == 0) {
       context.host.warn("取得対象日付が指定されていません（今週の開催日がありません）");
@@ -185,12 +185,12 @@ int RunPast(CliContext& context, const std::vector<std::string>& args) {
   }
   CliCore core = StartCliCore(context);
   if (!core) return kResultFailed;
-  if (arguments->oldOld && !core->Config().LegKyuKyu) {
+  if (arguments->has("--old-old") && !core->Config().LegKyuKyu) {
     context.host.warn("--old-old はオプションで旧々仕様を使用する時だけ指定できます");
     return Refused(*core);
   }
   RunOutcome outcome =
-      core->StartLegacyPast(arguments->oldOld ? kModeOldOld : kModeOld, range.from, range.to);
+      core->StartLegacyPast(arguments->has("--old-old") ? kModeOldOld : kModeOld, range.from, range.to);
   CloseCliCore(*core);
   return ExitStatus(outcome);
 }
@@ -237,7 +237,7 @@ int RunPreset(CliContext& context, const std::vector<std::string>& args) {
     return Refused(*core);
   }
   LegacyPageInput& page = core->Inputs.legacy;
-  page.checkLegDenmaAll = arguments->allDays;
+  page.checkLegDenmaAll = arguments->has("--all-days");
   if (arguments->values.count("--boxes") &&
       !SetBoxes(context.host, config, arguments->values.at("--boxes"), page)) {
     return Refused(*core);

@@ -49,25 +49,6 @@ int Download(RunContext& run, const LegacyRequests& requests) {
   return kResultOk;
 }
 
-// A per-day step over the order's race days, up to the first that is no date: 0 when at least
-// one day converted. A day that fails ends the step unless every race day is asked for.
-int PerRaceDay(TLegacy& legacy, const LegacyOrder& order, LegacyConvertKind kind, int mode) {
-  bool converted = false;
-  for (const std::string& day : order.raceDays) {
-    if (day.size() != kDateLength) break;
-    LegacyConvertOrder step;
-    step.kind = kind;
-    step.date = day;
-    step.mode = mode;
-    if (RunLegacyConvert(legacy, step) == kResultOk) {
-      converted = true;
-    } else if (!order.boxes.checkLegDenmaAll) {
-      break;
-    }
-  }
-  return converted ? kResultOk : kResultFailed;
-}
-
 LegacyConvertOrder StepOf(LegacyConvertKind kind, const std::string& date = {},
                           int mode = kModeOld) {
   LegacyConvertOrder step;
@@ -75,6 +56,21 @@ LegacyConvertOrder StepOf(LegacyConvertKind kind, const std::string& date = {},
   step.date = date;
   step.mode = mode;
   return step;
+}
+
+// A per-day step over the order's race days, up to the first that is no date: 0 when at least
+// one day converted. A day that fails ends the step unless every race day is asked for.
+int PerRaceDay(TLegacy& legacy, const LegacyOrder& order, LegacyConvertKind kind, int mode) {
+  bool converted = false;
+  for (const std::string& day : order.raceDays) {
+    if (day.size() != kDateLength) break;
+    if (RunLegacyConvert(legacy, StepOf(kind, day, mode)) == kResultOk) {
+      converted = true;
+    } else if (!order.boxes.checkLegDenmaAll) {
+      break;
+    }
+  }
+  return converted ? kResultOk : kResultFailed;
 }
 
 // The conversions of the checked boxes in their fixed order; the first that fails ends them.
@@ -153,7 +149,7 @@ int RunPastResults(TLegacy& legacy, const LegacyPastOrder& order) {
   LegacyConvertOrder results = StepOf(LegacyConvertKind::Results, {}, order.mode);
   results.resultsOnly = config.LegSeisekiType != 0;
   results.past = true;
-  // The folder the chosen layout is written into.
+  // The folder the chosen layout is written into (the old-old results have their own).
   if (EnsureLegacyConvertFolders(legacy, results) != kResultOk) return kResultFailed;
   if (StartDownloads(run) != kResultOk) return kResultFailed;
 

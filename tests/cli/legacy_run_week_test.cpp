@@ -129,8 +129,10 @@ TEST_F(LegacyRunWeekTest, PresetsPastResultsAndEveryActivePerson) {
 #ifdef OSTRAVEL_WINDOW_EXE
 TEST_F(LegacyRunWeekTest, AutoRunsPresetOneOnRaceDayOneAndClosesTheWindow) {
   ASSERT_EQ(run({"legacy", "preset", "store", "1", "--boxes", "card,results"}).status, 0);
+  // The output folder is there: the window would ask whether to create it.
+  fs::create_directories(home.file("Data"));
   // The window ends by itself after a successful run; `timeout` keeps a fault from hanging.
-  CliRun window = RunCli("timeout", {"300", OSTRAVEL_WINDOW_EXE, "--home", home.path(), "--store",
+  CliRun window = RunCli("timeout", {"120", OSTRAVEL_WINDOW_EXE, "--home", home.path(), "--store",
                                      store, "AUTO", "1", "1"},
                          scratch.path());
   EXPECT_EQ(window.status, 0) << window.err;
