@@ -177,6 +177,19 @@ TEST_F(LegacyRunTest, ARaceDayWithoutRacesAndAFailedDownloadFailTheRun) {
   EXPECT_TRUE(LogFrom(Log(), "> 出馬表").empty());
 }
 
+TEST_F(LegacyRunTest, AFileThatCannotBeWrittenInTheWorkingFolderFailsTheRunWithItsName) {
+  AddWeek({week.day1});
+  core.Inputs.legacy.checkLegDenma = true;
+  core.Inputs.legacy.selectedRaceDay = 0;
+  // A folder in the way of the race card survives the emptying of the working folder.
+  fs::create_directories(Temp("JracDen1.dat"));
+
+  EXPECT_EQ(core.StartRun().result, kResultFailed);
+  EXPECT_EQ(host.texts(HostMessage::Error), Lines{"ファイル書込エラー（" + Temp("JracDen1.dat") + "）"});
+  EXPECT_EQ(Log()[Log().size() - 4], "*** 正常に取得できませんでした");
+  EXPECT_EQ(events.runningChanges, (std::vector<bool>{true, false})) << "the window restored";
+}
+
 TEST_F(LegacyRunTest, EveryLegacyRunRefusesAWorkingFolderItCannotEmpty) {
   // The working folder is a link to itself: it cannot be listed.
   fs::remove_all(core.Config().TempDir);
