@@ -1,18 +1,18 @@
-// Legacy conversion benchmark: the race cards with their horses, in the old and the old-old
-// layout, of every race day of a generated week, converted from the per-record files a weekly
-// run downloads. The files are made once, from a
-// `jvgen --scale 10` store through the JV-Link emulator and the session; the conversion is timed
-// against `LC_ALL=C sort` of the same files in the same run, and its peak memory is set against
-// the size of those files.
-// Then the whole weekly run of every box of the legacy page on a store of the same week as of the
-// evening after it, when its results are out: downloads from the emulator at pace 0, conversions
-// and LZH packing, timed against `cat` of the store's files. The packing time is the difference
-// between the run with archives and the run with copies.
+// Legacy conversion benchmark: the race cards with their horses, and the results with their vote
+// counts and odds, in the old and the old-old layout, of every race day of a generated week,
+// converted from the per-record files a weekly run downloads. The files are made once, from a
+// `jvgen --scale 10` store through the JV-Link emulator and the session; each conversion is
+// timed against `LC_ALL=C sort` of the files it reads in the same run, and its peak memory is
+// set against the size of those files.
+// Then the whole weekly run of every box of the legacy page on the same store: downloads from the
+// emulator at pace 0, conversions and LZH packing, timed against `cat` of the store's files. The
+// packing time is the difference between the run with archives and the run with copies.
 //
 //   bench_legacy [--scale N] [--lzh] [--dir DIR] [--keep]
 //       placed as copies, or with --lzh as archives; --keep leaves the work folder (for profiling
 //       the conversion process on its own)
-//   bench_legacy --convert PROGRAM INPUT OUT LZH DATE...   (internal: the conversions)
+//   bench_legacy --convert PROGRAM INPUT OUT LZH card DATE...   (internal: the conversions)
+//   bench_legacy --convert PROGRAM INPUT OUT LZH results
 //   bench_legacy --week PROGRAM STORE TEMP OUT LZH KIJUN END DATE...   (internal: a weekly run)
 
 #include "bench_process.h"
@@ -42,8 +42,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The per-record files the race-card conversion reads.
-const char* const kInputs[] = {"RACE_RA", "RACE_SE", "RCVN_RC", "RCVN_RA", "RCVN_SE", "RCVN_UM"};
+// The per-record files each conversion reads.
+const std::vector<std::string> kCardInputs = {"RACE_RA", "RACE_SE", "RCVN_RC",
+                                              "RCVN_RA", "RCVN_SE", "RCVN_UM"};
+const std::vector<std::string> kResultsInputs = {"RACE_RA", "RACE_SE", "RACE_HR", "RCVN_RC",
+                                                 "RACE_H1", "RACE_O1", "RACE_O2", "RACE_O3",
+                                                 "RACE_O4", "RACE_O5"};
 
 int Convert(const std::vector<std::string>& args) {
   StderrHost host;
@@ -56,7 +60,11 @@ int Convert(const std::vector<std::string>& args) {
   RunContext run(host, config, session);
   TLegacy legacy(run);
   bool ok = true;
-  for (std::size_t i = 4; i < args.size(); ++i) {
+  if (args[4] == "results") {
+    LegacyConvertOrder order{LegacyConvertKind::Results, {}, kModeOld | kModeOldOld};
+    ok = RunLegacyConvert(legacy, order) == 0;
+  }
+  for (std::size_t i = 5; i < args.size() && args[4] == "card"; ++i) {
     LegacyConvertOrder order{LegacyConvertKind::Card, args[i], kModeOld | kModeOldOld};
     ok = RunLegacyConvert(legacy, order) == 0 && ok;
   }
@@ -98,7 +106,7 @@ int RunWeek(const std::vector<std::string>& args) {
   order.raceDays.assign(args.begin() + 7, args.end());
   run.BeginRun();
   // The wall clock of the store: the local results of its last seven days.
-  const LocalDateTime storeNow{std::chrono::year(2026) / 6 / 15, 23, 59, 0};
+  const LocalDateTime storeNow{std::chrono::year(2026) / 6 / 15, 15, 0, 0};
   const int result = RunLegacy(legacy, order, [storeNow] { return storeNow; });
   if (result != 0) {
     // What went wrong, as the run logged it.
@@ -130,11 +138,12 @@ bool Fetch(const fs::path& program, const fs::path& store, const fs::path& input
   return true;
 }
 
-std::vector<std::string> RaceDays(const fs::path& raceFile) {
+// The race days of the file; with `kind`, only those with races of that data kind.
+std::vector<std::string> RaceDays(const fs::path& raceFile, char kind = 0) {
   std::set<std::string> days;
   std::optional<std::vector<std::string>> lines = ReadTextLines(raceFile.string());
   for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
-    if (line.size() >= 19) days.insert(line.substr(11, 8));
+    if (line.size() >= 19 && (kind == 0 || line[2] == kind)) days.insert(line.substr(11, 8));
   }
   return {days.begin(), days.end()};
 }
@@ -152,18 +161,20 @@ void KeepBest(SpawnedRun& best, const SpawnedRun& run) {
   best.cpuSeconds = std::min(best.cpuSeconds, run.cpuSeconds);
 }
 
-// Best of five runs each, after a sync, with the output folder emptied before each conversion.
-Measured Measure(const fs::path& work, const std::vector<std::string>& days, bool lzh) {
+// Best of five runs each, after a sync, with the output folder emptied before each conversion:
+// `kind` ("card" or "results", with `days` for the cards) against sort of `inputs`.
+Measured Measure(const fs::path& work, const std::vector<std::string>& inputs,
+                 const std::string& kind, const std::vector<std::string>& days, bool lzh) {
   Measured m;
   std::vector<std::string> sortArgs{"env", "LC_ALL=C", "sort"};
-  for (const char* name : kInputs) {
-    fs::path file = work / "input" / (std::string(name) + ".txt");
+  for (const std::string& name : inputs) {
+    fs::path file = work / "input" / (name + ".txt");
     m.inputBytes += fs::file_size(file);
     sortArgs.push_back(file.string());
   }
   std::vector<std::string> convertArgs{"/proc/self/exe", "--convert", (work / "program").string(),
                                        (work / "input").string(), (work / "out").string(),
-                                       lzh ? "1" : "0"};
+                                       lzh ? "1" : "0", kind};
   convertArgs.insert(convertArgs.end(), days.begin(), days.end());
   for (int round = 0; round < 5; ++round) {
     ::sync();
@@ -182,6 +193,25 @@ Measured Measure(const fs::path& work, const std::vector<std::string>& days, boo
     m.peakKiB = std::max(m.peakKiB, ReadPeakResident(report));
   }
   return m;
+}
+
+void Report(const char* what, std::size_t days, bool lzh, const Measured& m) {
+  double mib = static_cast<double>(m.inputBytes) / (1 << 20);
+  double peakMiB = static_cast<double>(m.peakKiB) / 1024;
+  double ratio = m.convert.seconds / m.sort.seconds;
+  double cpuRatio = m.convert.cpuSeconds / m.sort.cpuSeconds;
+  double memory = peakMiB / mib;
+  std::printf("legacy: %s (both layouts) of %zu race days, placed %s; "
+              "targets: ratio to sort <= 1.5, peak <= 3 x input\n",
+              what, days, lzh ? "as LZH archives" : "as copies");
+  std::printf("input %.1f MiB\n"
+              "wall  sort %6.3f s  convert %6.3f s  ratio %4.2f %s\n"
+              "cpu   sort %6.3f s  convert %6.3f s  ratio %4.2f %s\n"
+              "peak  %.1f MiB = %4.2f x input %s%s\n",
+              mib, m.sort.seconds, m.convert.seconds, ratio, ratio <= 1.5 ? "(ok)" : "(over 1.5)",
+              m.sort.cpuSeconds, m.convert.cpuSeconds, cpuRatio,
+              cpuRatio <= 1.5 ? "(ok)" : "(over 1.5)", peakMiB, memory,
+              memory <= 3 ? "(ok)" : "(over 3)", m.complete ? "" : "  A RUN FAILED");
 }
 
 struct WeekRun {
@@ -219,7 +249,7 @@ WeekRun MeasureWeek(const fs::path& work, const std::vector<std::string>& days, 
     std::vector<std::string> args{"/proc/self/exe",
                                   "--week",
                                   (work / "week-program").string(),
-                                  (work / "week-store").string(),
+                                  (work / "store").string(),
                                   (work / "week-temp").string(),
                                   (work / "week-out").string(),
                                   lzh ? "1" : "0",
@@ -242,14 +272,14 @@ WeekRun MeasureWeek(const fs::path& work, const std::vector<std::string>& days, 
 // `cat` of every file of the store, best of three.
 SpawnedRun MeasureCat(const fs::path& work, std::uintmax_t& bytes) {
   bytes = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(work / "week-store")) {
+  for (const auto& entry : fs::recursive_directory_iterator(work / "store")) {
     if (entry.is_regular_file()) bytes += entry.file_size();
   }
   SpawnedRun best{1e9, 1e9};
   for (int round = 0; round < 3; ++round) {
     ::sync();
     SpawnedRun cat = Spawn({"sh", "-c", "find \"$0\" -type f -exec cat {} +",
-                            (work / "week-store").string()},
+                            (work / "store").string()},
                            (work / "cat.out").string());
     KeepBest(best, cat);
     fs::remove(work / "cat.out");
@@ -261,7 +291,7 @@ SpawnedRun MeasureCat(const fs::path& work, std::uintmax_t& bytes) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() >= 5 && args[0] == "--convert") return Convert({args.begin() + 1, args.end()});
+  if (args.size() >= 6 && args[0] == "--convert") return Convert({args.begin() + 1, args.end()});
   if (args.size() >= 9 && args[0] == "--week") return RunWeek({args.begin() + 1, args.end()});
 
   int scale = 10;
@@ -283,7 +313,8 @@ int main(int argc, char** argv) {
   GeneratorOptions options;
   options.outDir = (work / "store").string();
   options.today = DayNumber(2026, 6, 15);
-  options.minuteOfDay = 12 * 60;
+  // Monday afternoon: the weekend's results, vote counts and odds are delivered.
+  options.minuteOfDay = 15 * 60;
   options.scale = scale;
   GenerateStore(options);
   fs::create_directories(work / "program");
@@ -292,34 +323,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the store could not be fetched\n");
     return 1;
   }
-  fs::remove_all(work / "store");
   std::vector<std::string> days = RaceDays(work / "input" / "RACE_RA.txt");
   if (days.empty()) {
     std::fprintf(stderr, "no race day in the fetched week\n");
     return 1;
   }
 
-  Measured m = Measure(work, days, lzh);
-  double mib = static_cast<double>(m.inputBytes) / (1 << 20);
-  double peakMiB = static_cast<double>(m.peakKiB) / 1024;
-  double ratio = m.convert.seconds / m.sort.seconds;
-  double cpuRatio = m.convert.cpuSeconds / m.sort.cpuSeconds;
-  double memory = peakMiB / mib;
-  std::printf("legacy: race cards with their horses (both layouts) of %zu race days, placed %s; "
-              "targets: ratio to sort <= 1.5, peak <= 3 x input\n",
-              days.size(), lzh ? "as LZH archives" : "as copies");
-  std::printf("input %.1f MiB\n"
-              "wall  sort %6.3f s  convert %6.3f s  ratio %4.2f %s\n"
-              "cpu   sort %6.3f s  convert %6.3f s  ratio %4.2f %s\n"
-              "peak  %.1f MiB = %4.2f x input %s%s\n",
-              mib, m.sort.seconds, m.convert.seconds, ratio, ratio <= 1.5 ? "(ok)" : "(over 1.5)",
-              m.sort.cpuSeconds, m.convert.cpuSeconds, cpuRatio,
-              cpuRatio <= 1.5 ? "(ok)" : "(over 1.5)", peakMiB, memory,
-              memory <= 3 ? "(ok)" : "(over 3)", m.complete ? "" : "  A RUN FAILED");
+  Measured cards = Measure(work, kCardInputs, "card", days, lzh);
+  Report("race cards with their horses", days.size(), lzh, cards);
+  Measured results = Measure(work, kResultsInputs, "results", {}, lzh);
+  Report("results with their vote counts and odds", RaceDays(work / "input" / "RACE_RA.txt", '7').size(),
+         lzh, results);
 
-  options.outDir = (work / "week-store").string();
-  options.minuteOfDay = 23 * 60 + 59;
-  GenerateStore(options);
   bool weekComplete = true;
   std::uintmax_t storeBytes = 0;
   const SpawnedRun cat = MeasureCat(work, storeBytes);
@@ -336,12 +351,11 @@ int main(int argc, char** argv) {
               archives.total.seconds, archives.downloadSeconds, copies.convertSeconds, packing,
               archives.total.seconds / cat.seconds, copies.total.seconds, copies.convertSeconds,
               weekComplete ? "" : "  A RUN FAILED");
-  m.complete = m.complete && weekComplete;
-
+  const bool complete = cards.complete && results.complete && weekComplete;
   if (keep) {
     std::printf("kept %s\n", work.c_str());
   } else {
     fs::remove_all(work);
   }
-  return m.complete ? 0 : 1;
+  return complete ? 0 : 1;
 }

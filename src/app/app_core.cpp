@@ -92,8 +92,9 @@ void TAppCore::ApplySettings() {
 bool TAppCore::Close() {
   session_.reset();
   bool setsSaved = !sets_ || sets_->Save();
-  bool tasksSaved = !tasks_ || tasks_->SaveTasks() == kResultOk;
-  // A settings file that failed to load is not overwritten with the part of it that was read.
+  // A settings file that failed to load is not overwritten with the part of it that was read; a
+  // task file that could not be read at all is not saved over either.
+  bool tasksSaved = !tasks_ || tasks_->FileUnread() || tasks_->SaveTasks() == kResultOk;
   bool settingsSaved = !settingsLoaded_ || config_.SaveSettings();
   return settingsSaved && setsSaved && tasksSaved;
 }

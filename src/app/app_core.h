@@ -100,6 +100,10 @@ class TAppCore {
   // "手動FTP転送": the representative folder uploaded in the busy state; refused without
   // FtpEnabled and while a run is on (it would upload and delete files the run is writing).
   RunOutcome UploadByFtp();
+  // "タスク登録・編集" may open the task list: refused with a warning while a task or another run
+  // is on (a running task holds its slot, and the list's buttons would be clicked in the middle
+  // of it) and when the task file could not be read (the list would save over it).
+  bool MayEditTasks();
   // The legacy page's one-click button `n` (0..2, LegSelectAtOnce): its preset on the boxes.
   void SelectLegacyPreset(int n);
   // "現在の指定内容を記憶する" on button `n`: the name (when given) and the boxes as they stand

@@ -1,5 +1,5 @@
 // The timer's side of the application core: its objects at start, the tick, the manual run, the
-// manual FTP upload and the timer switch.
+// manual FTP upload, the timer switch and the task list's refusals.
 
 #include "app/app_core.h"
 #include "sets/set_def.h"
@@ -39,6 +39,20 @@ RunOutcome TAppCore::RunTaskManually(const std::string& numberText) {
 RunOutcome TAppCore::UploadByFtp() {
   if (!config_.FtpEnabled || RefusedWhileRunning()) return RunOutcome::Refused();
   return RunOutcome::Ran(RunBusy([&] { return FtpUpload(*context_, *taskLog_); }));
+}
+
+bool TAppCore::MayEditTasks() {
+  if (Running() || taskTimer_->Ticking()) {
+    host_.warn("タスクまたは他の処理を実行中のため、タスクの登録・編集はできません。\r\n"
+               "処理の終了後に再実行して下さい。");
+    return false;
+  }
+  if (tasks_->FileUnread()) {
+    host_.warn("タイマータスクファイルを読み込めなかったため、タスクの登録・編集はできません。"
+               "\r\n\r\n" + tasks_->FilePath());
+    return false;
+  }
+  return true;
 }
 
 bool TAppCore::SetTimerEnabled(bool enabled) {

@@ -24,23 +24,6 @@ constexpr const char* kUsage =
 constexpr int kCourseBoxes = 3;
 constexpr int kRaces = 12;
 
-// "1,3" or "1-12" or "1-6,11": the numbers 1 to `last` named, or nullopt.
-std::optional<std::set<int>> NumberList(const std::string& text, int last) {
-  std::set<int> numbers;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = std::min(text.find(',', start), text.size());
-    std::string part = text.substr(start, end - start);
-    std::size_t dash = part.find('-');
-    std::optional<int> from = ParseInteger(part.substr(0, dash));
-    std::optional<int> to = dash == std::string::npos ? from : ParseInteger(part.substr(dash + 1));
-    if (!from || !to || *from < 1 || *to > last || *from > *to) return std::nullopt;
-    for (int n = *from; n <= *to; ++n) numbers.insert(n);
-    start = end + 1;
-  }
-  return numbers;
-}
-
 struct Arguments {
   std::map<std::string, std::string> values;
   std::set<std::string> flags;
@@ -81,7 +64,7 @@ std::optional<RtdOrder> OrderOf(Host& host, const Arguments& arguments, const TS
   if (arguments.flags.count("--all-courses")) {
     for (int slot = 1; slot <= kCourseBoxes; ++slot) slots.insert(slot);
   } else if (arguments.values.count("--courses")) {
-    std::optional<std::set<int>> named = NumberList(arguments.values.at("--courses"), kCourseBoxes);
+    std::optional<std::set<int>> named = ParseNumberList(arguments.values.at("--courses"), kCourseBoxes);
     if (!named) {
       host.warn("--courses には競馬場の番号（1～3）をコンマで区切って指定して下さい");
       return std::nullopt;
@@ -100,7 +83,7 @@ std::optional<RtdOrder> OrderOf(Host& host, const Arguments& arguments, const TS
   }
 
   if (arguments.values.count("--races")) {
-    std::optional<std::set<int>> races = NumberList(arguments.values.at("--races"), kRaces);
+    std::optional<std::set<int>> races = ParseNumberList(arguments.values.at("--races"), kRaces);
     if (!races) {
       host.warn("--races にはレース番号（1～12）を 1-12 や 1,3,11 のように指定して下さい");
       return std::nullopt;

@@ -19,8 +19,12 @@
 #include "gui/tfrm_set_teigi.h"
 #include "gui/tfrm_template_select.h"
 #include "gui/tfrm_setting.h"
+#include "gui/tfrm_task_dialog.h"
+#include "gui/tfrm_task_ikkatsu_settei_dialog.h"
+#include "gui/tfrm_timer_teigi.h"
 #include "jvlink/emulator_settings.h"
 #include "sets/schedule.h"
+#include "timer/task_controller.h"
 #include "util/cp932.h"
 #include "util/host.h"
 
@@ -31,6 +35,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -172,6 +177,33 @@ void TakeOptionsDialog(Shots& shots, TfrmMain& window) {
   core.Config().FtpEnabled = ftpEnabled;
 }
 
+// The task list on two sample tasks of a controller of its own (in a folder that is removed
+// again, and never saved), then the editor on the first and the batch editor; FTP shown, so that
+// every column and box is in the pictures.
+void TakeTaskDialogs(Shots& shots, TfrmMain& window) {
+  QTemporaryDir folder;
+  Host& host = window.WindowHost();
+  TTaskController samples(host, U(folder.path()));
+  for (const char* line : {
+           "TASK,1,土曜オッズ,0,0,202308050900,202308051700,30,0B30,20230805,"
+           "0,0,0,0,1,0,0,0,1,0,1,202308051030,0,1,,,,,",
+           "TASK,0,金曜出馬表,2,1,202308041800,189912300000,0,,18991230,"
+           "0,0,0,0,0,0,0,0,0,0,0,,0,0,,,,,"}) {
+    TTimerTask task;
+    task.ParseTaskLine(line);
+    samples.AddTask(task);
+  }
+  TfrmTimerTeigi list(samples, true, host, &window);
+  shots.Take(list, "dialog_timer_teigi");
+  TfrmTaskDialog editor(samples.TaskSlots[0], true, host, &list);
+  shots.Take(editor, "dialog_task");
+  editor.close();
+  TfrmTaskIkkatsuSetteiDialog batch(true, host, &list);
+  shots.Take(batch, "dialog_task_ikkatsu_settei");
+  batch.close();
+  list.close();
+}
+
 // A few runners of a race card in code page 932, as the display run gives them: a sample, since
 // the program folder of the screenshots need not hold a week to show.
 CustomTable SampleRaceCard() {
@@ -238,6 +270,7 @@ std::vector<QString> SaveScreenshots(TfrmMain& window, const QString& folder, st
   TfrmSetTeigi setTeigi(window.Core().Sets(), window.WindowHost(), 0, &window);
   shots.Take(setTeigi, "dialog_set_teigi");
   setTeigi.close();
+  TakeTaskDialogs(shots, window);
   TfrmScheduleDialog schedule(QDate::currentDate(), &window);
   shots.Take(schedule, "dialog_schedule");
   schedule.close();

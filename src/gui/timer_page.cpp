@@ -2,6 +2,7 @@
 
 #include "app/app_core.h"
 #include "gui/qt_text.h"
+#include "gui/tfrm_timer_teigi.h"
 #include "timer/task_timer.h"
 #include "util/host.h"
 
@@ -96,11 +97,18 @@ void TTimerPage::chkTaskTimerClick() {
 }
 
 void TTimerPage::btnTaskEditClick() {
-  // The timer waits while the tasks are being edited.
-  bool wasActive = timTask->isActive();
+  if (!core_.MayEditTasks()) return;
+  // The timer waits while the tasks are being edited, however the list closes.
+  struct Restart {
+    QTimer* timer;
+    bool wasActive;
+    ~Restart() {
+      if (wasActive) timer->start();
+    }
+  } restart{timTask, timTask->isActive()};
   timTask->stop();
-  host_.warn("タスク登録・編集\r\n\r\nこの処理はこのバージョンでは使用できません。");
-  if (wasActive) timTask->start();
+  TfrmTimerTeigi list(core_.Tasks(), core_.Config().FtpEnabled, host_, window());
+  list.exec();
 }
 
 void TTimerPage::btnTaskManualExecClick() { core_.RunTaskManually(U(edtTaskNo->text())); }

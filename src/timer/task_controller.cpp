@@ -19,6 +19,7 @@ constexpr int kNoLines = 6;
 constexpr int kFileFailed = 90;
 constexpr const char* kReadError = "SYSTEM-ERROR\r\nタイマータスクファイル読込エラー";
 constexpr const char* kWriteError = "SYSTEM-ERROR\r\nタイマータスクファイル書込エラー";
+constexpr const char* kUnreadNotSaved = "読み込めなかったファイルには保存しません";
 constexpr const char* kTooManyTasks = "登録されているタイマータスクの件数が上限を超えています";
 
 }  // namespace
@@ -38,11 +39,15 @@ void TTaskController::AddTask(const TTimerTask& task) {
 
 int TTaskController::LoadTasks() {
   ClearTasks();
+  fileUnread_ = false;
   std::error_code error;
   if (fs::status(path_, error).type() == fs::file_type::not_found) return kFileFailed;
   std::optional<std::vector<std::string>> lines = ReadTextLines(path_);
   if (!lines) {
-    host_.error(std::string(kReadError) + "\r\n\r\n" + path_);
+    // Nothing of it is known: no save may replace it in this program run.
+    fileUnread_ = true;
+    host_.error(std::string(kReadError) + "\r\n\r\n" + path_ +
+                UnreadCopyNote(KeepUnreadCopy(path_)));
     return kFileFailed;
   }
   if (lines->empty()) return kNoLines;
@@ -67,6 +72,10 @@ int TTaskController::LoadTasks() {
 }
 
 int TTaskController::SaveTasks() {
+  if (fileUnread_) {
+    host_.error(std::string(kWriteError) + "\r\n\r\n" + path_ + "\r\n" + kUnreadNotSaved);
+    return kFileFailed;
+  }
   std::vector<std::string> lines;
   for (int slot = 0; slot < taskCount_; ++slot) {
     const TTimerTask& task = TaskSlots[static_cast<std::size_t>(slot)];
@@ -85,4 +94,16 @@ int TTaskController::SaveTasks() {
     return kFileFailed;
   }
   return kLoaded;
+}
+
+TTaskController::Replaced TTaskController::ReplaceTasks(const std::vector<std::string>& lines) {
+  // Parsed whole first, so that a failure leaves the slots as they are in the file.
+  if (lines.size() > static_cast<std::size_t>(kTaskSlots)) return Replaced::LineFailed;
+  std::vector<TTimerTask> parsed(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!parsed[i].ParseTaskLine(lines[i])) return Replaced::LineFailed;
+  }
+  ClearTasks();
+  for (const TTimerTask& task : parsed) AddTask(task);
+  return SaveTasks() == kLoaded ? Replaced::Saved : Replaced::SaveFailed;
 }

@@ -61,6 +61,23 @@ std::optional<TaskDate> ParseDayText(std::string_view text) {
   return date;
 }
 
+std::optional<TaskDate> ParseDateField(std::string_view text) {
+  if (!IsDigits(text, 8)) return std::nullopt;
+  return ParseDayText(text);
+}
+
+std::optional<minutes> ParseClockField(std::string_view text) {
+  if (!IsDigits(text, 4)) return std::nullopt;
+  std::optional<int> hour = DigitsAt(text, 0, 2);
+  std::optional<int> minute = DigitsAt(text, 2, 2);
+  if (*hour > 23 || *minute > 59) return std::nullopt;
+  return hours{*hour} + minutes{*minute};
+}
+
+TaskTime OnDate(TaskTime time, TaskDate date) {
+  return local_days{date} + (time - floor<days>(time));
+}
+
 std::string FormatMarkerTime(TaskTime time) {
   TaskDate date = DateOf(time);
   hh_mm_ss clock{time - floor<days>(time)};

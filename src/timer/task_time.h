@@ -31,6 +31,12 @@ std::optional<TaskTime> ParseMinuteText(std::string_view text);
 std::string FormatDayText(TaskDate date);
 std::optional<TaskDate> ParseDayText(std::string_view text);
 
+// The dialogs' fields: exactly "yyyymmdd" of a real date, exactly "hhnn" of a real time of day.
+std::optional<TaskDate> ParseDateField(std::string_view text);
+std::optional<std::chrono::minutes> ParseClockField(std::string_view text);
+// `time` moved to `date`, keeping its time of day.
+TaskTime OnDate(TaskTime time, TaskDate date);
+
 // "yyyy/mm/dd h:nn:ss", the run marker's start time.
 std::string FormatMarkerTime(TaskTime time);
 // "hh:nn:ss", the task log's time stamp.

@@ -29,6 +29,8 @@ class TTaskTimer {
   // One tick. Nothing starts while an interactive run is active (the tasks wait for the next
   // tick) or while a tick is already running (its work lets window events through).
   void Tick();
+  // A tick is under way (its tasks let window events through).
+  bool Ticking() const { return ticking_; }
 
   // The slot of the task numbered `numberText` (counted from 1) for a manual run; nullopt for a
   // number below 1 (nothing happens) or for text that is not a number from 1 to 256 (the error

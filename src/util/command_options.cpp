@@ -1,5 +1,9 @@
 #include "util/command_options.h"
 
+#include "util/integer_text.h"
+
+#include <algorithm>
+
 bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& option,
                std::optional<std::string>& value) {
   const std::string& arg = args[i];
@@ -31,4 +35,20 @@ bool ParseCommandOptions(const std::vector<std::string>& args,
     if (!taken) return false;
   }
   return true;
+}
+
+std::optional<std::set<int>> ParseNumberList(const std::string& text, int last) {
+  std::set<int> numbers;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = std::min(text.find(',', start), text.size());
+    std::string part = text.substr(start, end - start);
+    std::size_t dash = part.find('-');
+    std::optional<int> from = ParseInteger(part.substr(0, dash));
+    std::optional<int> to = dash == std::string::npos ? from : ParseInteger(part.substr(dash + 1));
+    if (!from || !to || *from < 1 || *to > last || *from > *to) return std::nullopt;
+    for (int n = *from; n <= *to; ++n) numbers.insert(n);
+    start = end + 1;
+  }
+  return numbers;
 }

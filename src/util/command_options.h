@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,3 +17,6 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::
 bool ParseCommandOptions(const std::vector<std::string>& args,
                          const std::vector<std::string>& names,
                          std::map<std::string, std::string>& values);
+
+// "1,3" or "1-12" or "1-6,11": the numbers from 1 to `last` named, or nullopt.
+std::optional<std::set<int>> ParseNumberList(const std::string& text, int last);

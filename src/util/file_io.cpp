@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 bool ReadFileInto(const std::string& path, std::string& bytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -80,12 +79,10 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, mode_t mod
 }
 
 std::optional<std::string> KeepUnreadCopy(const std::string& path) {
+  // Read and written like any file, so that a read error gives no copy rather than a short one.
+  std::optional<std::string> bytes = ReadFileBytes(path);
   std::string copy = path + ".bak";
-  std::error_code error;
-  if (!std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing,
-                                  error)) {
-    return std::nullopt;
-  }
+  if (!bytes || !WriteFileAtomic(copy, *bytes)) return std::nullopt;
   return copy;
 }
 

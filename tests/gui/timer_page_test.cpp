@@ -1,5 +1,6 @@
 // The timer page as real widgets: the timer switch and its label, the task log pane, the ticks
-// of timTask running a due task, the manual run's refusal, and the task editing not built yet.
+// of timTask running a due task, the manual run's refusal, and the task list opened with the
+// timer paused, or refused.
 
 #include "app/app_core.h"
 #include "dialog_test_helpers.h"
@@ -7,19 +8,36 @@
 #include "util/file_io.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
+
+#include <filesystem>
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
+const std::string kSetTaskLine =
+    "TASK,1,set2,2,1,202301010000,189912300000,0,,18991230,"
+    "0,0,0,0,0,0,0,0,0,0,0,,0,0,,,,,\r\n";
+
 class TimerPageTest : public MainWindowTest {
  protected:
+  // A once task of set 2, due at once, with the timer on and data for the set in the store.
+  void WriteDueSetTask() {
+  WriteAll(store.programDir + "/SetDef.dat",
+           "SetNo=2\r\nSetTitle=race\r\nSetDef=2,RACE,1,1,RA,,,,,,,,,,,,,/\r\n");
+  WriteAll(store.programDir + "/TimerTask.dat", kSetTaskLine);
+  WriteSettings({"[FOLDER]", "OutDir0=" + store.outDir, "[TIMER]", "TimerEnabled=1"});
+  store.AddStored("RACE", "RARA", "20230105", "29991231000000",
+                  {Record("RA", "20230105", "ra")});
+  }
   std::string TaskLogText(const TfrmMain& window) {
     return Child<QPlainTextEdit>(window, "taskLog")->toPlainText().toStdString();
   }
@@ -50,14 +68,7 @@ TEST_F(TimerPageTest, SwitchRunsTheTimerShowsItsLabelAndIsSavedAtOnce) {
 }
 
 TEST_F(TimerPageTest, TicksRunADueTaskIntoTheTaskLogPane) {
-  WriteAll(store.programDir + "/SetDef.dat",
-           "SetNo=2\r\nSetTitle=race\r\nSetDef=2,RACE,1,1,RA,,,,,,,,,,,,,/\r\n");
-  WriteAll(store.programDir + "/TimerTask.dat",
-           "TASK,1,set2,2,1,202301010000,189912300000,0,,18991230,"
-           "0,0,0,0,0,0,0,0,0,0,0,,0,0,,,,,\r\n");
-  WriteSettings({"[FOLDER]", "OutDir0=" + store.outDir, "[TIMER]", "TimerEnabled=1"});
-  store.AddStored("RACE", "RARA", "20230105", "29991231000000",
-                  {Record("RA", "20230105", "ra")});
+  WriteDueSetTask();
   auto window = Open();
   Child<QTimer>(*window, "timTask")->setInterval(10);
   ASSERT_TRUE(WaitUntil(
@@ -79,16 +90,78 @@ TEST_F(TimerPageTest, ManualRunRefusesWhatIsNoTaskNumber) {
   EXPECT_TRUE(LogLines(*window).empty());
 }
 
-TEST_F(TimerPageTest, TaskEditingSaysItIsNotBuiltAndKeepsTheTimerRunning) {
-  WriteSettings({"[TIMER]", "TimerEnabled=1"});
+TEST_F(TimerPageTest, TaskEditingOpensTheListWithTheTimerPausedAndRestoresIt) {
+  WriteAll(store.programDir + "/TimerTask.dat", kSetTaskLine);
+  for (bool timerOn : {true, false}) {
+    SCOPED_TRACE(timerOn);
+    WriteSettings({"[TIMER]", std::string("TimerEnabled=") + (timerOn ? "1" : "0")});
+    auto window = Open();
+    bool opened = false;
+    OnNextModal([&](QDialog& list) {
+      opened = true;
+      EXPECT_EQ(list.objectName().toStdString(), "frmTimerTeigi");
+      EXPECT_FALSE(Child<QTimer>(*window, "timTask")->isActive()) << "paused while editing";
+      EXPECT_EQ(Child<QTableWidget>(list, "gridList")->rowCount(), 1);
+      Child<QPushButton>(list, "btnClose")->click();
+    });
+    host.messages.clear();  // the start-up notices
+    Child<QPushButton>(*window, "btnTaskEdit")->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Child<QTimer>(*window, "timTask")->isActive(), timerOn);
+    EXPECT_TRUE(host.messages.empty());
+  }
+}
+
+TEST_F(TimerPageTest, TaskListIsRefusedWhileATaskRuns) {
+  WriteDueSetTask();
   auto window = Open();
-  bool activeDuringMessage = true;
-  host.onMessage = [&] { activeDuringMessage = Child<QTimer>(*window, "timTask")->isActive(); };
+  // Clicks "タスク登録・編集" once while the task lets window events through.
+  bool clicked = false;
+  bool looked = false;
+  bool opened = false;
+  QTimer probe;
+  probe.setInterval(0);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (clicked || !window->Core().Running()) return;
+    clicked = true;
+    // A list that opened anyway is closed, so that the test cannot hang.
+    QTimer::singleShot(0, [&] {
+      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        opened = true;
+        modal->reject();
+      }
+      looked = true;
+    });
+    Child<QPushButton>(*window, "btnTaskEdit")->click();
+  });
+  probe.start();
+  Child<QTimer>(*window, "timTask")->setInterval(10);
+  ASSERT_TRUE(WaitUntil([&] {
+    return looked && TaskLogText(*window).find("タイマー所要時間") != std::string::npos;
+  }));
+  probe.stop();
+  EXPECT_TRUE(clicked);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(host.texts(HostMessage::Warn),
+            Lines{"タスクまたは他の処理を実行中のため、タスクの登録・編集はできません。\r\n"
+                  "処理の終了後に再実行して下さい。"});
+  EXPECT_TRUE(window->Core().Tasks().TaskSlots[0].Ended) << "the task ran to its end";
+}
+
+TEST_F(TimerPageTest, TaskFileThatCannotBeReadIsNeitherEditedNorSavedOver) {
+  // Reading this process's memory from address 0 fails with EIO on Linux.
+  std::string path = store.programDir + "/TimerTask.dat";
+  std::filesystem::create_symlink("/proc/self/mem", path);
+  auto window = Open();
+  EXPECT_EQ(host.texts(HostMessage::Error),
+            Lines{"SYSTEM-ERROR\r\nタイマータスクファイル読込エラー\r\n\r\n" + path});
   Child<QPushButton>(*window, "btnTaskEdit")->click();
   EXPECT_EQ(host.texts(HostMessage::Warn),
-            Lines{"タスク登録・編集\r\n\r\nこの処理はこのバージョンでは使用できません。"});
-  EXPECT_FALSE(activeDuringMessage) << "paused while the tasks are edited";
-  EXPECT_TRUE(Child<QTimer>(*window, "timTask")->isActive());
+            Lines{"タイマータスクファイルを読み込めなかったため、タスクの登録・編集はできません。"
+                  "\r\n\r\n" + path});
+  window.reset();
+  EXPECT_TRUE(std::filesystem::is_symlink(path)) << "not saved over at close";
+  EXPECT_EQ(host.texts(HostMessage::Error).size(), 1u) << "and no save failure reported";
 }
 
 }  // namespace

@@ -253,6 +253,30 @@ TEST_F(TaskControllerTest, BadLineKeepsTasksBeforeItAndTheWholeFileAside) {
   }
 }
 
+TEST_F(TaskControllerTest, FileThatCannotBeReadAtAllIsNeverSavedOver) {
+  // Reading this process's memory from address 0 fails with EIO on Linux.
+  fs::create_symlink("/proc/self/mem", Path());
+  EXPECT_EQ(tasks.LoadTasks(), 90);
+  EXPECT_TRUE(tasks.FileUnread());
+  std::vector<std::string> errors = host.texts(HostMessage::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "SYSTEM-ERROR\r\nタイマータスクファイル読込エラー\r\n\r\n" + Path());
+
+  tasks.AddTask(OnceSetTask());
+  EXPECT_EQ(tasks.SaveTasks(), 90);
+  EXPECT_TRUE(fs::is_symlink(Path())) << "the file is left as it was";
+  errors = host.texts(HostMessage::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[1].find("読み込めなかったファイルには保存しません"), std::string::npos);
+
+  // Once the file reads again, the next load lifts the guard.
+  fs::remove(Path());
+  WriteLines({kRepeatLine});
+  EXPECT_EQ(tasks.LoadTasks(), 0);
+  EXPECT_FALSE(tasks.FileUnread());
+  EXPECT_EQ(tasks.SaveTasks(), 0);
+}
+
 TEST_F(TaskControllerTest, MoreThan256LinesKeepTheFirst256) {
   std::vector<std::string> lines(257, kRepeatLine);
   WriteLines(lines);

@@ -77,6 +77,66 @@ TEST_F(TimerCliTest, TasksListPrintsTheColumnsOfTheTaskList) {
   EXPECT_EQ(Run({"tasks"}).status, 2);
 }
 
+TEST_F(TimerCliTest, TasksAreEditedWithTheListsChecksAndTheFileFollows) {
+  WriteSettings();
+  const std::vector<std::string> before = SavedTaskLines();
+  struct Refused {
+    std::vector<std::string> command;
+    std::string warning;
+  };
+  const Refused refusals[] = {
+      {{"tasks", "add", "--name", "朝", "--start-date", "20231310", "--start-time", "0900"},
+       "開始日付の値が不正です"},
+      {{"tasks", "add", "--name", " ", "--start-date", "20231210"}, "タスク名が未入力です"},
+      {{"tasks", "add", "--name", "朝", "--start-date", "20231210", "--start-time", "0900",
+        "--end-date", "20231210", "--end-time", "1700", "--span", "61"},
+       "1～60の整数を入力して下さい"},
+      {{"tasks", "edit", "1", "--ftp", "on"}, "FTP=ON"},
+      {{"tasks", "edit", "3"}, "タスク番号が不正です"},
+      {{"tasks", "batch", "1,2", "--ended", "on"}, "速報データ以外のタスクが選択されています"},
+      {{"tasks", "batch", "2", "--ended", "on"}, "有効な行が複数選択されていません"},
+  };
+  for (const Refused& refused : refusals) {
+    CliRun run = Run(refused.command);
+    EXPECT_EQ(run.status, 2) << refused.warning;
+    EXPECT_TRUE(Has(run.err, refused.warning)) << run.err;
+  }
+  EXPECT_EQ(SavedTaskLines(), before) << "a refusal leaves the file alone";
+
+  // An enabled real-time task sorts before the disabled one and by name before the set task.
+  CliRun added = Run({"tasks", "add", "--name", "朝の速報", "--enabled", "on", "--start-date",
+                      "20231210", "--start-time", "0900", "--end-date", "20231210",
+                      "--end-time", "1700", "--span", "10", "--data-spec", "0B30", "--kaisai",
+                      "20231210", "--courses", "5,9"});
+  ASSERT_EQ(added.status, 0) << added.err;
+  const std::string morning =
+      "TASK,1,朝の速報,0,0,202312100900,202312101700,10,0B30,20231210,"
+      "0,0,0,0,1,0,0,0,1,0,0,,0,0,,,,,";
+  EXPECT_EQ(SavedTaskLines(), (std::vector<std::string>{morning, kSetTaskLine, kRealtimeTaskLine}));
+  EXPECT_TRUE(Has(added.out, "1\t有効\t朝の速報\t速報\t繰返し"));
+
+  // A copy renamed and made a once task; then both real-time tasks ended in one batch.
+  ASSERT_EQ(Run({"tasks", "copy", "1", "--name", "昼の速報", "--once"}).status, 0);
+  ASSERT_EQ(Run({"tasks", "batch", "1,2", "--ended", "on"}).status, 0);
+  EXPECT_EQ(SavedTaskLines(),
+            (std::vector<std::string>{
+                "TASK,1,昼の速報,0,1,202312100900,189912300000,0,0B30,20231210,"
+                "0,0,0,0,1,0,0,0,1,0,0,,1,0,,,,,",
+                "TASK,1,朝の速報,0,0,202312100900,202312101700,10,0B30,20231210,"
+                "0,0,0,0,1,0,0,0,1,0,0,,1,0,,,,,",
+                kSetTaskLine,
+                "TASK,0,速報,0,0,202308050900,202308051700,30,0B30,20230805,"
+                "0,0,0,0,1,0,0,0,1,0,1,202308050930,0,1,,,,,"}));
+
+  // The set task's type changed to real time needs its kind; then it is deleted.
+  CliRun noKind = Run({"tasks", "edit", "3", "--type", "0"});
+  EXPECT_EQ(noKind.status, 2);
+  EXPECT_TRUE(Has(noKind.err, "データ種別の値が不正です"));
+  ASSERT_EQ(Run({"tasks", "delete", "3"}).status, 0);
+  EXPECT_EQ(SavedTaskLines().size(), 3u);
+  EXPECT_FALSE(Has(ReadAll(home.file("TimerTask.dat")), Sjis("夜のセット")));
+}
+
 TEST_F(TimerCliTest, TasksRunIsTheManualRun) {
   WriteSettings();
   for (const char* bad : {"abc", "257"}) {

@@ -33,6 +33,16 @@ TEST(ReadTextLines, KeepsCp932BytesAndFailsOnAMissingFile) {
   EXPECT_FALSE(ReadFileInto(dir.file("missing.txt"), bytes));
 }
 
+TEST(ReadFileBytes, AnInputOutputErrorIsAFailureNotAnEmptyFile) {
+  // Reading this process's memory from address 0 fails with EIO on Linux.
+  TempDir dir;
+  std::filesystem::create_symlink("/proc/self/mem", dir.file("broken.dat"));
+  EXPECT_FALSE(ReadFileBytes(dir.file("broken.dat")));
+  EXPECT_FALSE(ReadTextLines(dir.file("broken.dat")));
+  EXPECT_FALSE(KeepUnreadCopy(dir.file("broken.dat"))) << "no copy rather than an empty one";
+  EXPECT_FALSE(std::filesystem::exists(dir.file("broken.dat.bak")));
+}
+
 TEST(WriteFileAtomic, ReplacesWholeAndLeavesNoTemporaryFile) {
   TempDir dir;
   std::string path = dir.file("settings.ini");
