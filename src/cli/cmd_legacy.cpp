@@ -79,13 +79,11 @@ std::optional<Request> RequestOf(CliContext& context, const std::vector<std::str
   const KindOptions* kind = KindOf(args);
   std::vector<std::string> valued;
   unsigned flags = 0;
-  std::string flagGiven;
   for (std::size_t i = 2; i < args.size(); ++i) {
     bool flag = false;
     for (const auto& [name, bit] : kFlagNames) {
       if (args[i] != name) continue;
       flags |= bit;
-      flagGiven = name;
       flag = true;
     }
     if (!flag) valued.push_back(args[i]);
@@ -99,8 +97,10 @@ std::optional<Request> RequestOf(CliContext& context, const std::vector<std::str
     context.host.warn(message);
     return std::nullopt;
   };
-  if ((flags & ~kind->flags) != 0) {
-    return refuse(flagGiven + " は " + args[1] + " には指定できません");
+  for (const auto& [name, bit] : kFlagNames) {
+    if ((flags & bit) && !(kind->flags & bit)) {
+      return refuse(std::string(name) + " は " + args[1] + " には指定できません");
+    }
   }
   Request request;
   LegacyConvertOrder& order = request.order;

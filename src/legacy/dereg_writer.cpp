@@ -36,10 +36,12 @@ const DeregisteredList& ListOf(DeregisteredKind kind) {
       kDeregHorseLayout, [](std::string_view line) { return Cut(line, kDataKind) == "9"; }};
   static const DeregisteredList kJockeys{
       "DIFN_KS", "抹消騎手", "JracDelk.dat", "m2", kSlotDeregJockeys, &TLegacy::JockeyCount,
-      kDeregPersonLayout, [](std::string_view line) { return CentralPerson(line, kKsAffiliation); }};
+      kDeregPersonLayout,
+      [](std::string_view line) { return CentralPerson(line, kKsAffiliation); }};
   static const DeregisteredList kTrainers{
       "DIFN_CH", "抹消調教師", "JracDelc.dat", "m3", kSlotDeregTrainers, &TLegacy::TrainerCount,
-      kDeregPersonLayout, [](std::string_view line) { return CentralPerson(line, kChAffiliation); }};
+      kDeregPersonLayout,
+      [](std::string_view line) { return CentralPerson(line, kChAffiliation); }};
   switch (kind) {
     case DeregisteredKind::Horses: return kHorses;
     case DeregisteredKind::Jockeys: return kJockeys;

@@ -85,7 +85,8 @@ int ConvertPersons(TLegacy& legacy, const PersonKind& kind, bool allActive, int 
     return kResultFailed;
   }
   legacy.*kind.count = static_cast<std::int32_t>(std::count(kept.begin(), kept.end(), '\n'));
-  const std::string date = allActive ? legacy.LatestDate(kind.oldFile, kOldCreationDate) : kijunDate;
+  const std::string date =
+      allActive ? legacy.LatestDate(kind.oldFile, kOldCreationDate) : kijunDate;
   const std::string archive = kind.archivePrefix + Yymmdd(date) + ".lzh";
   if (mode & kModeOldOld) {
     if (WriteOldOldFile(legacy, kept, kind.oldOldFile, kind.oldOldLayout) != kResultOk ||

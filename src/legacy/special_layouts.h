@@ -7,8 +7,9 @@
 // Role kRoleRace is the TK record and kRoleCourseRecord its course record (absent when it has
 // none); the block's own sources:
 enum SpecialRole : int {
-  kRoleBlock = static_cast<int>(kRoleOld) + 1,  // the TK record seen from the first nominated horse of the block
-  kRoleBlockFigures,          // the block's race number (2 digits) and horse count (3 digits)
+  // The TK record seen from the first nominated horse of the block.
+  kRoleBlock = static_cast<int>(kRoleOld) + 1,
+  kRoleBlockFigures,  // the block's race number (2 digits) and horse count (3 digits)
 };
 static_assert(kRoleBlockFigures < kMaxLayoutRoles);
 

@@ -30,7 +30,9 @@ NumbersInUse RaceNumbersInUse(const KeyedList& races) {
   for (const KeyedList::Entry& race : races) {
     auto& numbers = inUse[DayAndCourse(race.key)];
     std::optional<int> number = ParseInteger(Cut(race.key, kRaceNumberOfRaceKey));
-    if (number && *number >= 1 && *number <= kRaceNumbers) numbers.set(static_cast<std::size_t>(*number));
+    if (number && *number >= 1 && *number <= kRaceNumbers) {
+      numbers.set(static_cast<std::size_t>(*number));
+    }
   }
   return inUse;
 }
@@ -102,7 +104,8 @@ int ConvertSpecial(TLegacy& legacy) {
       }
       const int count = std::min(perBlock, *nominated - block * perBlock);
       const std::string figures = number + ZeroPadded(static_cast<unsigned>(count), 3);
-      sources[kRoleBlock] = line.substr(std::min(line.size(), static_cast<std::size_t>(block) * blockShift));
+      const std::size_t blockStart = static_cast<std::size_t>(block) * blockShift;
+      sources[kRoleBlock] = line.substr(std::min(line.size(), blockStart));
       sources[kRoleBlockFigures] = figures;
       FillRecord(record, kSpecialLayout, sources);
       file.Write(record);

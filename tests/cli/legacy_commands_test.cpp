@@ -96,6 +96,57 @@ TEST_F(LegacyCommandsTest, ConvertsTheResultsOfTheWorkingFolderWeeklyAndAsPastRe
   EXPECT_EQ(withVotes.out, "\n> 成績 変換処理\n\n> データ = NG\n");
 }
 
+std::string Person(const char* type, const std::string& code, const std::string& made,
+                   const std::string& deregistered, const std::string& affiliation) {
+  const bool jockey = std::string(type) == "KS";
+  RecordBuilder r(type);
+  r.raw("データ区分", "1").raw("データ作成年月日", made);
+  r.raw(jockey ? "騎手コード" : "調教師コード", code);
+  r.raw(jockey ? "騎手抹消区分" : "調教師抹消区分", deregistered);
+  r.raw(jockey ? "騎手免許抹消年月日" : "調教師免許抹消年月日", "20260531");
+  r.raw(jockey ? "騎手東西所属コード" : "調教師東西所属コード", affiliation);
+  return r.record();
+}
+
+TEST_F(LegacyCommandsTest, ConvertsJockeysTrainersAndMastersWithTheWeeklyRunsLog) {
+  WriteRecords("RCVN_KS", {Person("KS", "01126", "20260610", "0", "1")});
+  WriteRecords("DIFN_KS", {Person("KS", "01126", "20260101", "0", "1"),
+                           Person("KS", "01126", "20260603", "0", "1"),
+                           Person("KS", "00999", "20260605", "1", "2")});
+  WriteRecords("DIFN_CH", {Person("CH", "01090", "20260601", "0", "2")});
+
+  CliRun jockeys = run({"--yes", "legacy", "convert", "jockeys", "--date", "20260611", "--mode", "3"});
+  ASSERT_EQ(jockeys.status, 0) << jockeys.err;
+  EXPECT_EQ(jockeys.out, "\n> 騎手 変換処理\n\n> データ = OK\n\n> 騎手出力 = 1件\n");
+  // Named by the switch date; both layouts' folders are the representative one, so the old file
+  // joins the old-old one in the same archive.
+  EXPECT_EQ(ListedNames(output("kk260611.lzh")),
+            (std::vector<std::string>{"jra#kisi.dat", "JracKisi.dat"}));
+
+  // Every active jockey: the latest record of each, the archive named by its date.
+  CliRun active = run({"legacy", "convert", "jockeys", "--all-active"});
+  ASSERT_EQ(active.status, 0) << active.err;
+  EXPECT_EQ(active.out, "\n> 変換処理\n\n> データ = OK\n\n> 騎手出力 = 1件\n");
+  EXPECT_EQ(ListedNames(output("kk260603.lzh")), std::vector<std::string>{"JracKisi.dat"});
+
+  CliRun deregistered = run({"legacy", "convert", "dereg-jockeys", "--date", "20260616"});
+  ASSERT_EQ(deregistered.status, 0) << deregistered.err;
+  EXPECT_EQ(deregistered.out, "\n> 抹消騎手 変換処理\n\n> データ = OK\n> 抹消騎手出力 = 1件\n");
+  EXPECT_EQ(ListedNames(output("m2260616.lzh")), std::vector<std::string>{"JracDelk.dat"});
+  // No deregistered trainer: nothing is written, and the step succeeds.
+  CliRun none = run({"legacy", "convert", "dereg-trainers", "--date", "20260616"});
+  ASSERT_EQ(none.status, 0) << none.err;
+  EXPECT_EQ(none.out, "\n> 抹消調教師 変換処理\n\n> データ = OK\n> 抹消調教師出力 = 0件\n");
+  EXPECT_FALSE(fs::exists(output("m3260616.lzh")));
+
+  CliRun schedule = run({"legacy", "convert", "schedule", "--year", "2026"});
+  EXPECT_EQ(schedule.status, 9);
+  EXPECT_EQ(schedule.out, "\n> 年間スケジュール 変換処理\n\n> データ = NG\n");
+  CliRun local = run({"legacy", "convert", "local"});
+  EXPECT_EQ(local.status, 9);
+  EXPECT_EQ(local.out, "\n> 地方成績 変換処理\n\n> データ = NG\n");
+}
+
 TEST_F(LegacyCommandsTest, MissingFilesFailTheStepAndBadArgumentsAreRefused) {
   CliRun missing = run({"--yes", "legacy", "convert", "special-horses", "--date", "20260616"});
   EXPECT_EQ(missing.status, 9);
@@ -111,6 +162,12 @@ TEST_F(LegacyCommandsTest, MissingFilesFailTheStepAndBadArgumentsAreRefused) {
       {"legacy", "convert", "first-run", "--date", kCardDate, "--mode", "2"},
       {"legacy", "convert", "card", "--date", kCardDate, "--mode", "4"},
       {"legacy", "convert", "card", "--when", kCardDate},
+      {"legacy", "convert", "card", "--date", kCardDate, "--all-active"},
+      {"legacy", "convert", "jockeys", "--all-active", "--date", kCardDate},
+      {"legacy", "convert", "special", "--mode", "1"},
+      {"legacy", "convert", "schedule", "--year", "26"},
+      {"legacy", "convert", "schedule", "--date", kCardDate},
+      {"legacy", "convert", "trainers", "--year", "2026", "--date", kCardDate},
       // No date given and no schedule to take one from.
       {"legacy", "convert", "card"},
   };

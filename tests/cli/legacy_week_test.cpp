@@ -33,11 +33,14 @@ class GeneratedWeekTest : public ::testing::Test {
     session.SetPollInterval(std::chrono::milliseconds(0));
     ASSERT_EQ(session.InitLink("SA000000/SD000000/Ostravel/Ver.4.01"), kJvOk);
     // As the weekly run asks: this week's race data and its supplements.
-    for (const char* kind : {"RACE", "RCVN", "TCVN"}) {
+    // The masters' differences, the special registrations and the year's schedule as well.
+    const std::pair<const char*, int> requests[] = {
+        {"RACE", 2}, {"RCVN", 2}, {"TCVN", 2}, {"TOKU", 2}, {"DIFN", 1}, {"YSCH", 1}};
+    for (const auto& [kind, option] : requests) {
       JVLINK_PARA request;
       request.DataSpec = kind;
       request.FromTime = "20000101000000";
-      request.Option = 2;
+      request.Option = option;
       request.OutDir = fetched_->file("Temp");
       request.NameParts = {"DS", "RS", "", "", ""};
       ASSERT_EQ(session.OpenStored(request), kRequestDone) << kind;
@@ -147,6 +150,82 @@ TEST_F(GeneratedWeekTest, ResultsVoteCountsAndOddsConvertInBothLayouts) {
     }
     EXPECT_EQ(oldArchives, 1u) << day;
   }
+}
+
+TEST_F(GeneratedWeekTest, JockeysTrainersScheduleSpecialsMastersAndLocalResultsConvert) {
+  std::set<std::string> days = RaceDays();
+  ASSERT_FALSE(days.empty());
+  const std::string first = *days.begin();
+  const std::string end = FormatDate8(AddDays(*ParseDate8(*days.rbegin()), 1));
+  struct Kind {
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::size_t>> files;  // name and record length
+  };
+  const std::vector<Kind> kinds = {
+      {{"jockeys", "--date", first, "--mode", "3"}, {{"JracKisi.dat", 1161}, {"JRA#KISI.DAT", 1065}}},
+      {{"trainers", "--date", first, "--mode", "3"}, {{"JracChok.dat", 906}, {"JRA#CHOK.DAT", 811}}},
+      {{"jockeys", "--all-active"}, {{"JracKisi.dat", 1161}}},
+      {{"trainers", "--all-active"}, {{"JracChok.dat", 906}}},
+      {{"local"}, {{"JracSei1.dat", 3048}}},
+      {{"schedule", "--year", first.substr(0, 4)}, {{"JracSch1.dat", 287}}},
+      {{"special"}, {{"JracTok1.dat", 5129}}},
+      {{"dereg-horses", "--date", end}, {{"JracDelu.dat", 38}}},
+      {{"dereg-jockeys", "--date", end}, {{"JracDelk.dat", 15}}},
+      {{"dereg-trainers", "--date", end}, {{"JracDelc.dat", 15}}},
+  };
+  ASSERT_EQ(run({"settings", "set", "LEGACY.LegLzhOut", "0"}).status, 0);
+  for (const Kind& kind : kinds) {
+    std::vector<std::string> args = {"legacy", "convert"};
+    args.insert(args.end(), kind.args.begin(), kind.args.end());
+    CliRun converted = run(args);
+    ASSERT_EQ(converted.status, 0) << kind.args[0] << "\n" << converted.out << converted.err;
+    for (const auto& [name, length] : kind.files) {
+      EXPECT_GT(ExpectLines(name, length), 0u) << kind.args[0] << " " << name;
+    }
+  }
+  // What the generator puts in for these layouts reaches them: graded races in the schedule,
+  // first wins of jockeys, and a race of more than 100 nominees in two records.
+  auto any = [&](const std::string& name, std::size_t length, auto test) {
+    std::optional<std::string> bytes = ReadFileBytes(home.file("Data/" + name));
+    for (std::size_t at = 0; bytes && at + length <= bytes->size(); at += length) {
+      if (test(bytes->substr(at, length))) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(any("JracSch1.dat", 287, [](const std::string& r) { return r[15] != ' '; }));
+  EXPECT_TRUE(any("JracKisi.dat", 1161, [](const std::string& r) { return r.substr(182, 4) != "0000"; }));
+  std::set<std::string> specialRaces;
+  for (const std::string& line : ReadTextLines(home.file("Temp/TOKU_TK.txt")).value_or(std::vector<std::string>{})) {
+    if (line[2] != '0') specialRaces.insert(line.substr(11, 16));
+  }
+  std::size_t specials = ExpectLines("JracTok1.dat", 5129);
+  EXPECT_GT(specials, specialRaces.size());
+
+  // Packed: every archive holds its file, as lhasa lists it.
+  ASSERT_EQ(run({"settings", "set", "LEGACY.LegLzhOut", "1"}).status, 0);
+  for (const Kind& kind : kinds) {
+    std::vector<std::string> args = {"legacy", "convert"};
+    args.insert(args.end(), kind.args.begin(), kind.args.end());
+    CliRun packed = run(args);
+    ASSERT_EQ(packed.status, 0) << kind.args[0] << "\n" << packed.out << packed.err;
+  }
+  const std::string year = first.substr(0, 4);
+  EXPECT_EQ(ListedNames(home.file("Data/yy" + year + "yy.lzh")), std::vector<std::string>{"JracSch1.dat"});
+  for (const char* prefix : {"m1", "m2", "m3"}) {
+    EXPECT_EQ(ListedNames(home.file("Data/" + std::string(prefix) + end.substr(2) + ".lzh")).size(), 1u)
+        << prefix;
+  }
+  std::size_t archives = 0;
+  for (const auto& entry : fs::directory_iterator(home.file("Data"))) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != 12 || name.substr(8) != ".lzh") continue;
+    const std::string prefix = name.substr(0, 2);
+    if (prefix == "kk" || prefix == "cc" || prefix == "s6" || prefix == "tt") {
+      ++archives;
+      EXPECT_FALSE(ListedNames(entry.path().string()).empty()) << name;
+    }
+  }
+  EXPECT_GE(archives, 4u);
 }
 
 }  // namespace
