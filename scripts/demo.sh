@@ -37,9 +37,11 @@ if [ -n "$first_day" ]; then
   "${cli[@]}" settings set LEGACY.LegLzhOut 1
   "${cli[@]}" legacy preset store 1 --name 今週 --all-days \
     --boxes card,jockeys,trainers,results,special,special-horses,schedule
-  "${cli[@]}" legacy run --preset 1 | tee "$demo/legacy.txt"
+  # Early in the week (before the results are out) a step finds nothing and the run ends with 9;
+  # the archives written until then stay.
+  "${cli[@]}" legacy run --preset 1 | tee "$demo/legacy.txt" || true
   echo "Legacy archives:"
-  ls "$demo/output" | grep -i '\.lzh$'
+  ls "$demo/output" | grep -i '\.lzh$' || echo "(none)"
 fi
 
 # The custom output: the week database, then the DENMA template's race card as CSV and as an
