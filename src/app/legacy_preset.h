@@ -6,8 +6,6 @@
 
 #include <string>
 
-constexpr std::size_t kLegacyPresetLength = 17;
-
 // Sets the boxes as the preset says. A position beyond the end of the string leaves its box as
 // it is; the four "旧々" boxes follow the string only with LegKyuKyu on and are cleared with it
 // off; "全日付分一括出力" follows position 17 only when the string has it.

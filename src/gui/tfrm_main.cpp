@@ -199,11 +199,11 @@ QWidget* TfrmMain::BuildPages() {
   AddPage(RunPage::Timer, "tabsTimer", "タイマー", "セット取得・速報データの自動取得を行います",
           "#2f5f6b");
 
-  // The schedule is the core's, which is there before the page is asked for courses.
   legacyPage_ = new TLegacyPage(legacy);
   legacy->layout()->addWidget(legacyPage_);
   connect(legacyPage_, &TLegacyPage::presetRequested, this, &TfrmMain::LegSelectAtOnce);
   connect(legacyPage_, &TLegacyPage::storePresetRequested, this, &TfrmMain::acMemoryLegSetExecute);
+  // The schedule is the core's, which is there before the page is asked for courses.
   rtdPage_ = new TRtdPage([this](int day) { return RtdCoursesOf(core_->Schedule(), day); }, rtd);
   rtd->layout()->addWidget(rtdPage_);
   chikusekiPage_ = new TChikusekiPage(*host_, chikuseki);
