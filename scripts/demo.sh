@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds (release preset) and runs the program's main job on a sample store of this
 # week: the race-day schedule, set 3 (everything a race-day user needs) and the real-time race
-# data and the old real-time odds files of the week's first race day, into demo/output; then the
-# week database and the race card of the custom output (demo/output/denma.csv and denma.xlsx).
+# data and the old real-time odds files of the week's first race day, into demo/output; the
+# legacy page's preset 1 as LZH archives; then the week database and the race card of the custom
+# output (demo/output/denma.csv and denma.xlsx).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -28,6 +29,19 @@ if [ -n "$first_day" ]; then
   "${cli[@]}" individual-realtime --dataspec 0B12 --date "$first_day"
   # The day's odds and payouts as the old ".rtd" files.
   "${cli[@]}" realtime --day 1 --old --odds --series1 --series2 --all-courses --races 1-12 --payouts
+fi
+
+# The legacy page: preset 1 stored with the week's race cards, jockeys, trainers, results, special
+# registrations and annual schedule, then run on every race day with LZH packing on.
+if [ -n "$first_day" ]; then
+  "${cli[@]}" settings set LEGACY.LegLzhOut 1
+  "${cli[@]}" legacy preset store 1 --name 今週 --all-days \
+    --boxes card,jockeys,trainers,results,special,special-horses,schedule
+  # Early in the week (before the results are out) a step finds nothing and the run ends with 9;
+  # the archives written until then stay.
+  "${cli[@]}" legacy run --preset 1 | tee "$demo/legacy.txt" || true
+  echo "Legacy archives:"
+  ls "$demo/output" | grep -i '\.lzh$' || echo "(none)"
 fi
 
 # The custom output: the week database, then the DENMA template's race card as CSV and as an

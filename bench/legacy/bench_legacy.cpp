@@ -4,20 +4,27 @@
 // `jvgen --scale 10` store through the JV-Link emulator and the session; each conversion is
 // timed against `LC_ALL=C sort` of the files it reads in the same run, and its peak memory is
 // set against the size of those files.
+// Then the whole weekly run of every box of the legacy page on the same store: downloads from the
+// emulator at pace 0, conversions and LZH packing, timed against `cat` of the store's files. The
+// packing time is the difference between the run with archives and the run with copies.
 //
 //   bench_legacy [--scale N] [--lzh] [--dir DIR] [--keep]
 //       placed as copies, or with --lzh as archives; --keep leaves the work folder (for profiling
 //       the conversion process on its own)
 //   bench_legacy --convert PROGRAM INPUT OUT LZH card DATE...   (internal: the conversions)
 //   bench_legacy --convert PROGRAM INPUT OUT LZH results
+//   bench_legacy --week PROGRAM STORE TEMP OUT LZH KIJUN END DATE...   (internal: a weekly run)
 
 #include "bench_process.h"
 #include "calendar.h"
 #include "generator.h"
+#include "jvlink/emulator_settings.h"
 #include "jvlink/jvlink_emulator.h"
 #include "jvlink/jvlink_session.h"
 #include "legacy/legacy_convert.h"
+#include "legacy/legacy_run.h"
 #include "run/run_context.h"
+#include "util/date_text.h"
 #include "util/file_io.h"
 #include "util/stderr_host.h"
 
@@ -63,6 +70,53 @@ int Convert(const std::vector<std::string>& args) {
   }
   PrintPeakResident();
   return ok ? 0 : 1;
+}
+
+// The weekly legacy run of every box, on a fresh program folder; prints its download and
+// conversion times in milliseconds.
+int RunWeek(const std::vector<std::string>& args) {
+  StderrHost host;
+  const std::string program = args[0];
+  if (!SaveEmulatorSettings(program, {args[1], 0})) return 1;
+  TConfig config(host, program);
+  config.TempDir = args[2];
+  config.OutDir[0] = args[3];
+  config.LegLzhOut = args[4] == "1";
+  config.LegDenmaType = 1;  // the race card alone, so that the first-run horses are offered
+  config.LegKyuKyu = true;
+  TJVLinkSession session(std::make_unique<JvLinkEmulator>(program), host);
+  session.SetPollInterval(std::chrono::milliseconds(0));
+  if (session.InitLink("SA000000/SD000000/Ostravel/Ver.4.01") != kJvOk) return 1;
+  RunContext run(host, config, session);
+  TLegacy legacy(run);
+  LegacyOrder order;
+  for (bool LegacyBoxes::*box :
+       {&LegacyBoxes::checkLegDenma, &LegacyBoxes::checkLegDenmaKK, &LegacyBoxes::checkLegKishu,
+        &LegacyBoxes::checkLegKishuKK, &LegacyBoxes::checkLegChokyoshi,
+        &LegacyBoxes::checkLegChokyoshiKK, &LegacyBoxes::checkLegChiho,
+        &LegacyBoxes::checkLegHatsu, &LegacyBoxes::checkLegSeiseki,
+        &LegacyBoxes::checkLegSeisekiKK, &LegacyBoxes::checkLegMasKyosoba,
+        &LegacyBoxes::checkLegMasKishu, &LegacyBoxes::checkLegMasChokyoshi,
+        &LegacyBoxes::checkLegTokuUma, &LegacyBoxes::checkLegTokuKyosoba,
+        &LegacyBoxes::checkLegSchedule, &LegacyBoxes::checkLegDenmaAll}) {
+    order.boxes.*box = true;
+  }
+  order.kijunDate = args[5];
+  order.endDate = args[6];
+  order.raceDays.assign(args.begin() + 7, args.end());
+  run.BeginRun();
+  // The wall clock of the store: the local results of its last seven days.
+  const LocalDateTime storeNow{std::chrono::year(2026) / 6 / 15, 15, 0, 0};
+  const int result = RunLegacy(legacy, order, [storeNow] { return storeNow; });
+  if (result != 0) {
+    // What went wrong, as the run logged it.
+    for (const std::string& line : static_cast<MemoryLogPane&>(host.mainLog()).lines()) {
+      std::fprintf(stderr, "%s\n", line.c_str());
+    }
+  }
+  std::printf("week: %lld %lld\n", static_cast<long long>(run.Figures().DownloadTime.count()),
+              static_cast<long long>(run.Figures().ConvertTime.count()));
+  return result;
 }
 
 // This week's RACE and RCVN data of the store, as the weekly run asks for it.
@@ -160,11 +214,85 @@ void Report(const char* what, std::size_t days, bool lzh, const Measured& m) {
               memory <= 3 ? "(ok)" : "(over 3)", m.complete ? "" : "  A RUN FAILED");
 }
 
+struct WeekRun {
+  SpawnedRun total{1e9, 1e9};
+  double downloadSeconds = 1e9;
+  double convertSeconds = 1e9;
+};
+
+// The download and conversion times a weekly run printed.
+bool ReadWeekFigures(const std::string& stdoutPath, double& download, double& convert) {
+  std::optional<std::vector<std::string>> lines = ReadTextLines(stdoutPath);
+  for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
+    long long downloadMs = 0;
+    long long convertMs = 0;
+    if (std::sscanf(line.c_str(), "week: %lld %lld", &downloadMs, &convertMs) == 2) {
+      download = static_cast<double>(downloadMs) / 1000;
+      convert = static_cast<double>(convertMs) / 1000;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Best of three weekly runs, each on a fresh program, working and output folder.
+WeekRun MeasureWeek(const fs::path& work, const std::vector<std::string>& days, bool lzh,
+                    bool& complete) {
+  WeekRun best;
+  const std::string kijun = "20260611";  // the store's switch date: Thursday before its week
+  const std::string end = FormatDate8(AddDays(*ParseDate8(days.back()), 1));
+  for (int round = 0; round < 3; ++round) {
+    for (const char* folder : {"week-program", "week-temp", "week-out"}) {
+      fs::remove_all(work / folder);
+      fs::create_directories(work / folder);
+    }
+    std::vector<std::string> args{"/proc/self/exe",
+                                  "--week",
+                                  (work / "week-program").string(),
+                                  (work / "store").string(),
+                                  (work / "week-temp").string(),
+                                  (work / "week-out").string(),
+                                  lzh ? "1" : "0",
+                                  kijun,
+                                  end};
+    args.insert(args.end(), days.begin(), days.end());
+    ::sync();
+    const std::string report = (work / "week.out").string();
+    SpawnedRun run = Spawn(args, report);
+    double download = 0;
+    double convert = 0;
+    complete = complete && run.ok && ReadWeekFigures(report, download, convert);
+    KeepBest(best.total, run);
+    best.downloadSeconds = std::min(best.downloadSeconds, download);
+    best.convertSeconds = std::min(best.convertSeconds, convert);
+  }
+  return best;
+}
+
+// `cat` of every file of the store, best of three.
+SpawnedRun MeasureCat(const fs::path& work, std::uintmax_t& bytes) {
+  bytes = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(work / "store")) {
+    if (entry.is_regular_file()) bytes += entry.file_size();
+  }
+  SpawnedRun best{1e9, 1e9};
+  for (int round = 0; round < 3; ++round) {
+    ::sync();
+    SpawnedRun cat = Spawn({"sh", "-c", "find \"$0\" -type f -exec cat {} +",
+                            (work / "store").string()},
+                           (work / "cat.out").string());
+    KeepBest(best, cat);
+    fs::remove(work / "cat.out");
+  }
+  return best;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() >= 6 && args[0] == "--convert") return Convert({args.begin() + 1, args.end()});
+  if (args.size() >= 9 && args[0] == "--week") return RunWeek({args.begin() + 1, args.end()});
 
   int scale = 10;
   bool lzh = false;
@@ -195,7 +323,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the store could not be fetched\n");
     return 1;
   }
-  fs::remove_all(work / "store");
   std::vector<std::string> days = RaceDays(work / "input" / "RACE_RA.txt");
   if (days.empty()) {
     std::fprintf(stderr, "no race day in the fetched week\n");
@@ -207,7 +334,24 @@ int main(int argc, char** argv) {
   Measured results = Measure(work, kResultsInputs, "results", {}, lzh);
   Report("results with their vote counts and odds", RaceDays(work / "input" / "RACE_RA.txt", '7').size(),
          lzh, results);
-  const bool complete = cards.complete && results.complete;
+
+  bool weekComplete = true;
+  std::uintmax_t storeBytes = 0;
+  const SpawnedRun cat = MeasureCat(work, storeBytes);
+  const WeekRun copies = MeasureWeek(work, days, false, weekComplete);
+  const WeekRun archives = MeasureWeek(work, days, true, weekComplete);
+  const double packing = std::max(0.0, archives.convertSeconds - copies.convertSeconds);
+  std::printf("legacy week: every box of the legacy page, %zu race days, downloaded from the "
+              "emulator at pace 0, converted and packed as LZH archives\n"
+              "store %.1f MiB  cat %6.3f s\n"
+              "wall  week %6.3f s = download %6.3f s + conversion %6.3f s + packing %6.3f s "
+              "(+ start-up)  ratio to cat %5.1f\n"
+              "      with copies instead of archives: %6.3f s (conversion %6.3f s)%s\n",
+              days.size(), static_cast<double>(storeBytes) / (1 << 20), cat.seconds,
+              archives.total.seconds, archives.downloadSeconds, copies.convertSeconds, packing,
+              archives.total.seconds / cat.seconds, copies.total.seconds, copies.convertSeconds,
+              weekComplete ? "" : "  A RUN FAILED");
+  const bool complete = cards.complete && results.complete && weekComplete;
   if (keep) {
     std::printf("kept %s\n", work.c_str());
   } else {

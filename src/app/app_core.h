@@ -105,6 +105,18 @@ class TAppCore {
   // is on (a running task holds its slot, and the list's buttons would be clicked in the middle
   // of it) and when the task file could not be read (the list would save over it).
   bool MayEditTasks();
+  // The legacy page's one-click button `n` (0..2, LegSelectAtOnce): its preset on the boxes.
+  void SelectLegacyPreset(int n);
+  // "現在の指定内容を記憶する" on button `n`: the name (when given) and the boxes as they stand
+  // become its preset, saved, and "記憶しました" is shown; the window then applies the settings
+  // again (the new caption). False when saving failed (reported).
+  bool StoreLegacyPreset(int n, const std::optional<std::string>& name);
+  // The legacy menu actions once "処理を開始します。よろしいですか？" was answered Yes: the past
+  // results of a date range in the old (kind 7) or old-old layout (kind 10), and every active
+  // jockey and trainer (kind 8, after the active page's input check).
+  RunOutcome StartLegacyPast(int mode, const std::string& from, const std::string& to);
+  RunOutcome StartLegacyActive();
+
   // "タイマーを有効にする": TimerEnabled, saved at once. False when saving failed (reported).
   bool SetTimerEnabled(bool enabled);
 

@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include "app/app_core.h"
-#include "app/legacy_preset.h"
 #include "util/host.h"
 #include "util/integer_text.h"
 
@@ -57,13 +56,11 @@ RunOutcome ActOnCommandLine(TAppCore& core, const CommandLineStart& start) {
       }
       core.Inputs.activePage = RunPage::Legacy;
       LegacyPageInput& legacy = core.Inputs.legacy;
-      if (start.preset >= 1 && start.preset <= kLegSets) {
-        const TConfig& config = core.Config();
-        ApplyLegacyPreset(legacy, config.LegSetCheck[start.preset - 1], config.LegKyuKyu);
-      }
+      if (start.preset >= 1 && start.preset <= kLegSets) core.SelectLegacyPreset(start.preset - 1);
       // A number beyond the list selects nothing, as the list box does.
       int item = start.raceDay - 1;
       legacy.selectedRaceDay = item >= 0 && item < legacy.raceDayCount ? item : -1;
+      core.Events().legacyInputsChanged();
       return core.StartRun(kRunByPage);
     }
   }

@@ -19,6 +19,9 @@ class MainWindowEvents {
   // The custom page's inputs changed (a successful update unchecks the refetch box):
   // checkCustomRefetch shows Inputs.custom.refetch.
   virtual void customInputsChanged() {}
+  // The legacy page's inputs changed (a preset applied, "AUTO" choosing the race day): its boxes
+  // and list show Inputs.legacy.
+  virtual void legacyInputsChanged() {}
   // A run succeeded in a program started with "AUTO": close the main window.
   virtual void closeRequested() {}
   virtual void focusRequested(InputFocus /*control*/) {}

@@ -5,19 +5,9 @@
 
 namespace {
 
-bool AnyDataBoxTicked(const LegacyPageInput& legacy) {
-  return legacy.checkLegDenma || legacy.checkLegDenmaKK || legacy.checkLegKishu ||
-         legacy.checkLegKishuKK || legacy.checkLegChokyoshi || legacy.checkLegChokyoshiKK ||
-         legacy.checkLegChiho || legacy.checkLegHatsu || legacy.checkLegSeiseki ||
-         legacy.checkLegSeisekiKK || legacy.checkLegMasKyosoba || legacy.checkLegMasKishu ||
-         legacy.checkLegMasChokyoshi || legacy.checkLegTokuUma || legacy.checkLegTokuKyosoba ||
-         legacy.checkLegSchedule;
-}
-
 std::string CheckLegacyInput(const LegacyPageInput& legacy) {
-  if (!AnyDataBoxTicked(legacy)) return "取得対象データが選択されていません";
-  bool needsRaceDay = legacy.checkLegDenma || legacy.checkLegDenmaKK || legacy.checkLegHatsu;
-  if (needsRaceDay && !legacy.checkLegDenmaAll && legacy.selectedRaceDay < 0) {
+  if (!AnyDataBox(legacy)) return "取得対象データが選択されていません";
+  if (NeedsRaceDay(legacy) && !legacy.checkLegDenmaAll && legacy.selectedRaceDay < 0) {
     return "取得対象日付が指定されていません";
   }
   return "";

@@ -3,6 +3,8 @@
 // them, the command line fills them from its arguments; the run driver checks them
 // (CheckRunInput) and the run kinds read them. Indexes are those of the controls, -1 for none.
 
+#include "legacy/legacy_order.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -25,27 +27,10 @@ struct SetPageInput {
   int selectedSet = -1;  // radioTaishoSet, set number - 1
 };
 
-// The legacy page's check boxes, named after their controls, and its race-day list.
-struct LegacyPageInput {
-  bool checkLegDenma = false;
-  bool checkLegDenmaKK = false;
-  bool checkLegKishu = false;
-  bool checkLegKishuKK = false;
-  bool checkLegChokyoshi = false;
-  bool checkLegChokyoshiKK = false;
-  bool checkLegChiho = false;
-  bool checkLegHatsu = false;
-  bool checkLegSeiseki = false;
-  bool checkLegSeisekiKK = false;
-  bool checkLegMasKyosoba = false;
-  bool checkLegMasKishu = false;
-  bool checkLegMasChokyoshi = false;
-  bool checkLegTokuUma = false;
-  bool checkLegTokuKyosoba = false;
-  bool checkLegSchedule = false;
-  bool checkLegDenmaAll = false;  // all race days at once; not a data box
-  int raceDayCount = 0;           // items of listLegKaisaibi
-  int selectedRaceDay = -1;       // listLegKaisaibi
+// The legacy page's check boxes and its race-day list.
+struct LegacyPageInput : LegacyBoxes {
+  int raceDayCount = 0;      // items of listLegKaisaibi
+  int selectedRaceDay = -1;  // listLegKaisaibi
 };
 
 // The real-time odds page's controls.

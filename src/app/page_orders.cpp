@@ -14,6 +14,9 @@ std::string EditText(const std::string& text, std::size_t width) {
   return number && number->size() == width ? *number : std::string(width, '?');
 }
 
+// Race days 1 to 4: the most the race-card and first-run steps take at once.
+constexpr int kLegacyAllDays = 4;
+
 }  // namespace
 
 StoredOrder StoredOrderOf(const StoredPageInput& page) {
@@ -56,5 +59,18 @@ RtdOrder RtdOrderOf(const RtdPageInput& page, const TSchedule& schedule) {
 CustomUpdateOrder CustomUpdateOrderOf(const CustomPageInput& page) {
   CustomUpdateOrder order;
   order.refetch = page.refetch;
+  return order;
+}
+
+LegacyOrder LegacyOrderOf(const LegacyPageInput& page, const TSchedule& schedule) {
+  LegacyOrder order;
+  order.boxes = page;
+  if (page.checkLegDenmaAll) {
+    for (int day = 0; day < kLegacyAllDays; ++day) order.raceDays.push_back(schedule.GetDate(day));
+  } else if (page.selectedRaceDay >= 0) {
+    order.raceDays.push_back(schedule.GetDate(page.selectedRaceDay));
+  }
+  order.kijunDate = schedule.KijunDate;
+  order.endDate = schedule.EndDate;
   return order;
 }

@@ -3,6 +3,7 @@
 
 #include "app/page_inputs.h"
 #include "custom/week_update.h"
+#include "legacy/legacy_order.h"
 #include "realtime/rtd_run.h"
 #include "run/individual_acquisition.h"
 
@@ -19,3 +20,7 @@ RealtimeOrder RealtimeOrderOf(const RealtimePageInput& page);
 RtdOrder RtdOrderOf(const RtdPageInput& page, const TSchedule& schedule);
 
 CustomUpdateOrder CustomUpdateOrderOf(const CustomPageInput& page);
+
+// The checked boxes and the race days of the per-day steps: the selected day of the list, or
+// with "全日付分一括出力" the schedule's race days 1 to 4; the week's switch and end dates.
+LegacyOrder LegacyOrderOf(const LegacyPageInput& page, const TSchedule& schedule);

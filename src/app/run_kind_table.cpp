@@ -3,6 +3,7 @@
 #include "app/app_core.h"
 #include "app/page_orders.h"
 #include "custom/week_update.h"
+#include "legacy/legacy_run.h"
 #include "realtime/rtd_run.h"
 #include "run/individual_acquisition.h"
 #include "sets/set_acquisition.h"
@@ -30,6 +31,20 @@ RunKindRow RtdRunKind(std::uint8_t kind, const char* headline, RtdLayout layout)
   };
 }
 
+// Run kinds 7 and 10: the menu's date range, in the old or old-old layout.
+RunKindRow LegacyPastRunKind(std::uint8_t kind, const char* headline) {
+  return {
+      .kind = kind,
+      .headline = headline,
+      .page = std::nullopt,  // the menu, after the date range dialog
+      .needsArchiver = true,
+      .orderFromInputs = nullptr,
+      .work = [](TAppCore& core, const RunOrder& order) {
+        return RunPastResults(core.Legacy(), std::any_cast<const LegacyPastOrder&>(order));
+      },
+  };
+}
+
 RunKindTable MakeBuiltRunKinds() {
   RunKindTable table;
   table.push_back({
@@ -42,6 +57,29 @@ RunKindTable MakeBuiltRunKinds() {
       .work = [](TAppCore& core, const RunOrder& order) {
         return RunSet(core.Context(), core.Sets(), std::any_cast<int>(order));
       },
+  });
+  table.push_back({
+      .kind = kRunLegacy,
+      .headline = "《 旧仕様変換 》",
+      .page = RunPage::Legacy,
+      .extraTime = ExtraTimeLine::Convert,
+      .needsArchiver = true,
+      .orderFromInputs = [](const TAppCore& core) -> RunOrder {
+        return LegacyOrderOf(core.Inputs.legacy, core.Schedule());
+      },
+      .work = [](TAppCore& core, const RunOrder& order) {
+        return RunLegacy(core.Legacy(), std::any_cast<const LegacyOrder&>(order));
+      },
+  });
+  table.push_back(LegacyPastRunKind(kRunLegacyPast, "《 旧仕様変換（過去） 》"));
+  table.push_back(LegacyPastRunKind(kRunLegacyPastOld, "《 旧々仕様変換（過去） 》"));
+  table.push_back({
+      .kind = kRunLegacyActive,
+      .headline = "《 旧仕様変換（騎手・調教師） 》",
+      .page = std::nullopt,  // the menu "騎手・調教師（現役全員）(&A)..."
+      .needsArchiver = true,
+      .orderFromInputs = nullptr,
+      .work = [](TAppCore& core, const RunOrder&) { return RunActivePersons(core.Legacy()); },
   });
   table.push_back(RtdRunKind(kRunRtdJvData, "《 速報オッズ 》", RtdLayout::JvData));
   table.push_back(RtdRunKind(kRunRtdOld, "《 旧RTD変換 》", RtdLayout::Old));

@@ -9,6 +9,7 @@
 // out (as the setting LegSeisekiType does); --past converts as the past-results run does.
 
 #include "cli/cli_core.h"
+#include "cli/legacy_run_commands.h"
 #include "legacy/legacy_convert.h"
 #include "sets/schedule.h"
 #include "util/command_options.h"
@@ -148,6 +149,7 @@ std::string DefaultDate(const TSchedule& schedule, DateOf date) {
 }
 
 int RunLegacyCommand(CliContext& context, const std::vector<std::string>& args) {
+  if (!args.empty() && IsLegacyRunCommand(args[0])) return RunLegacyRunCommand(context, args);
   std::optional<Request> request = RequestOf(context, args);
   if (!request) return kExitRefused;
   CliCore core = StartCliCore(context);
@@ -175,10 +177,14 @@ int RunLegacyCommand(CliContext& context, const std::vector<std::string>& args) 
 
 }  // namespace
 
-REGISTER_CLI_COMMAND(legacy, "legacy", kArguments,
-                     "作業フォルダの受信済みデータを旧仕様（--mode 1）・旧々仕様（2）のファイルに\n"
-                     "      変換して出力先に置く：出馬表、競走馬（中央初出走・特別登録馬）、成績・\n"
-                     "      票数・オッズ（--results-only で成績のみ、--past で過去成績として）、\n"
+REGISTER_CLI_COMMAND(legacy, "legacy", std::string(kLegacyRunArguments) + " | " + kArguments,
+                     "run: 今週分を取得して変換し出力先に置く（--preset で一括ボタン、--day で\n"
+                     "      開催日、--boxes で対象）\n"
+                     "      past: 過去の成績、active-persons: 騎手・調教師（現役全員）\n"
+                     "      preset: 一括ボタンの表示と記憶\n"
+                     "      convert: 作業フォルダの受信済みデータを旧仕様（--mode 1）・旧々仕様（2）の\n"
+                     "      ファイルに変換して出力先に置く：出馬表、競走馬（中央初出走・特別登録馬）、\n"
+                     "      成績・票数・オッズ（--results-only で成績のみ、--past で過去成績として）、\n"
                      "      騎手・調教師（今週分、--all-active で現役全員）、地方成績、年間スケジュール\n"
                      "      （--year）、特別登録馬、抹消競走馬・騎手・調教師",
                      RunLegacyCommand);

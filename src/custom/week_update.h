@@ -16,8 +16,6 @@ struct CustomUpdateOrder {
   bool refetch = false;
 };
 
-using LocalClock = std::function<LocalDateTime()>;
-
 // Run kind 11. 0 done, 5 cancelled, 9 failed. CustomLatestFromTime moves on, and the settings
 // are saved, after each acquisition that ended with or without data. The caller unchecks the
 // refetch box when the result is 0.

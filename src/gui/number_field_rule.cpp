@@ -9,7 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TNumberFieldRule::TNumberFieldRule(Host& host, QObject* parent) : QObject(parent), host_(host) {}
+TNumberFieldRule::TNumberFieldRule(Host& host, QObject* parent, Rule rule)
+    : QObject(parent), host_(host), rule_(std::move(rule)) {
+  if (!rule_) {
+    rule_ = [](const std::string& text, int width) {
+      return NumberFieldText(text, static_cast<std::size_t>(width));
+    };
+  }
+}
 
 void TNumberFieldRule::Watch(QLineEdit* edit, int width) {
   widths_[edit] = width;
@@ -43,8 +50,7 @@ bool TNumberFieldRule::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TNumberFieldRule::Check(QLineEdit* edit, int width) {
-  std::optional<std::string> text =
-      NumberFieldText(U(edit->text()), static_cast<std::size_t>(width));
+  std::optional<std::string> text = rule_(U(edit->text()), width);
   if (text) {
     if (Q(*text) != edit->text()) edit->setText(Q(*text));
     return;

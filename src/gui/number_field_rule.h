@@ -5,7 +5,10 @@
 
 #include <QObject>
 
+#include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 class Host;
 class QBoxLayout;
@@ -17,7 +20,11 @@ class TNumberFieldRule : public QObject {
   Q_OBJECT
 
  public:
-  TNumberFieldRule(Host& host, QObject* parent);
+  // The text an edit of `width` characters takes on leaving it, or nullopt to refuse it.
+  using Rule = std::function<std::optional<std::string>(const std::string& text, int width)>;
+
+  // By default the rule of NumberFieldText.
+  TNumberFieldRule(Host& host, QObject* parent, Rule rule = nullptr);
 
   // `width`: 2 for month, day, hour, minute and second, 4 for a year.
   void Watch(QLineEdit* edit, int width);
@@ -33,6 +40,7 @@ class TNumberFieldRule : public QObject {
   void Check(QLineEdit* edit, int width);
 
   Host& host_;
+  Rule rule_;
   std::map<QObject*, int> widths_;
   bool checking_ = false;  // the focus moves while a refusal is shown; those moves are not checked
 };

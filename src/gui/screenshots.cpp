@@ -4,13 +4,16 @@
 #include "gui/message_prompter.h"
 #include "gui/qt_text.h"
 #include "custom/custom_data_type.h"
+#include "gui/legacy_page.h"
 #include "gui/rtd_page.h"
 #include "gui/tfrm_about.h"
 #include "gui/tfrm_custom_def.h"
 #include "gui/tfrm_custom_field_add.h"
+#include "gui/tfrm_date_range_dialog.h"
 #include "gui/tfrm_dsp_sheet.h"
 #include "gui/tfrm_emulator_setting.h"
 #include "gui/tfrm_get_directory.h"
+#include "gui/tfrm_input_string.h"
 #include "gui/tfrm_main.h"
 #include "gui/tfrm_schedule_dialog.h"
 #include "gui/tfrm_set_teigi.h"
@@ -117,6 +120,38 @@ void TakeRtdPageSample(Shots& shots) {
   page.ShowInput(input);
   page.resize(540, 420);
   shots.Take(page, "page_rtd_two_courses");
+}
+
+// The legacy page with the race cards of a week's race days checked, as a schedule fills it, with
+// the old-old boxes shown.
+void TakeLegacyPageSample(Shots& shots, TConfig& config) {
+  TLegacyPage page;
+  const bool kyuKyu = config.LegKyuKyu;
+  config.LegKyuKyu = true;
+  page.ShowSettings(config);
+  config.LegKyuKyu = kyuKyu;
+  page.ShowRaceDays({"26年 06月 13日（土曜日）", "26年 06月 14日（日曜日）"}, 0);
+  LegacyPageInput input;
+  input.checkLegDenma = input.checkLegDenmaKK = input.checkLegSeiseki = true;
+  input.checkLegKishu = input.checkLegChokyoshi = true;
+  input.selectedRaceDay = 0;
+  page.ShowInput(input);
+  page.resize(540, 420);
+  shots.Take(page, "page_legacy_race_days");
+}
+
+// The two dialogs of the legacy page and menu: the past results' date range and the preset
+// button's name.
+void TakeLegacyDialogs(Shots& shots, TfrmMain& window) {
+  TfrmDateRangeDialog range(window.WindowHost(), &window);
+  range.setWindowTitle("旧仕様 過去成績");
+  range.SetLimit(30);
+  shots.Take(range, "dialog_date_range");
+  range.close();
+  TfrmInputString name("ボタン名の設定", "ボタン名を入力して下さい （※長過ぎると表示し切れません）",
+                       Q(window.Core().Config().LegSetName[0]), &window);
+  shots.Take(name, "dialog_input_string");
+  name.close();
 }
 
 // Every page of the options dialog, and both sub-pages of its folder page; with the FTP group
@@ -231,6 +266,8 @@ std::vector<QString> SaveScreenshots(TfrmMain& window, const QString& folder, st
   }
   TakeMainWindow(shots, window);
   TakeRtdPageSample(shots);
+  TakeLegacyPageSample(shots, window.Core().Config());
+  TakeLegacyDialogs(shots, window);
 
   TfrmSetTeigi setTeigi(window.Core().Sets(), window.WindowHost(), 0, &window);
   shots.Take(setTeigi, "dialog_set_teigi");

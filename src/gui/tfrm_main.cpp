@@ -4,6 +4,7 @@
 #include "config/tconfig.h"
 #include "gui/chikuseki_page.h"
 #include "gui/custom_page.h"
+#include "gui/legacy_page.h"
 #include "gui/main_window_host.h"
 #include "gui/page_banner.h"
 #include "gui/qt_text.h"
@@ -12,12 +13,15 @@
 #include "gui/sokuho_page.h"
 #include "gui/tfrm_about.h"
 #include "gui/tfrm_custom_def.h"
+#include "gui/tfrm_date_range_dialog.h"
 #include "gui/tfrm_dsp_sheet.h"
 #include "gui/tfrm_emulator_setting.h"
+#include "gui/tfrm_input_string.h"
 #include "gui/tfrm_schedule_dialog.h"
 #include "gui/tfrm_setting.h"
 #include "gui/timer_page.h"
 #include "jvlink/jvlink_emulator.h"
+#include "legacy/tlegacy.h"
 #include "sets/race_day_lists.h"
 #include "util/result_codes.h"
 
@@ -105,6 +109,7 @@ TfrmMain::TfrmMain(MainWindowSetup setup, MessagePrompter& prompter, QWidget* pa
   timerPage_ = new TTimerPage(*core_, *host_, timerTab);
   static_cast<QVBoxLayout*>(timerTab->layout())->insertWidget(1, timerPage_, 1);
   host_->ShowTaskLogIn(timerPage_->TaskLogEdit());
+  legacyPage_->ShowInput(core_->Inputs.legacy);
   rtdPage_->ShowInput(core_->Inputs.rtd);
   chikusekiPage_->ShowInput(core_->Inputs.stored);
   sokuhoPage_->ShowInput(core_->Inputs.realtime);
@@ -136,12 +141,15 @@ void TfrmMain::BuildMenu() {
   data->addSeparator();
   QMenu* legacy = data->addMenu("その他の旧仕様データ(&P)");
   legacy->setObjectName("menuLegacyOther");
-  AddAction(legacy, "acLegacyActive", "騎手・調教師（現役全員）(&A)...", false);
+  connect(AddAction(legacy, "acKyuKC_Active", "騎手・調教師（現役全員）(&A)..."),
+          &QAction::triggered, this, &TfrmMain::acKyuKC_ActiveExecute);
   legacy->addSeparator();
-  AddAction(legacy, "acLegacyPast", "過去の成績データ(&S)...", false);
+  connect(AddAction(legacy, "acKyuSeiseki_Kako", "過去の成績データ(&S)..."), &QAction::triggered,
+          this, [this] { acKyuSeiseki_KakoExecute(kModeOld); });
   menuKyuKyu = data->addMenu("その他の旧々仕様データ(&Q)");
   menuKyuKyu->setObjectName("menuKyuKyuOther");
-  AddAction(menuKyuKyu, "acLegacyPastOld", "過去の旧々成績データ(&S)...", false);
+  connect(AddAction(menuKyuKyu, "acKyuSeiseki_Kako_KK", "過去の旧々成績データ(&S)..."),
+          &QAction::triggered, this, [this] { acKyuSeiseki_KakoExecute(kModeOldOld); });
   data->addSeparator();
   connect(AddAction(data, "acUpdateSchedule", "スケジュール・データの更新(&S)..."),
           &QAction::triggered, this, &TfrmMain::acUpdateScheduleExecute);
@@ -183,7 +191,8 @@ QWidget* TfrmMain::BuildPages() {
   pageMain->setUsesScrollButtons(true);
   AddPage(RunPage::Set, "tabsSet", "セット取得",
           "取得定義にしたがってJV-Data（Data Lab.仕様）を取得します", "#1f4e79");
-  AddPage(RunPage::Legacy, "tabsLegacy", "旧仕様変換", "旧仕様データを出力します", "#7a4a12");
+  QWidget* legacy =
+      AddPage(RunPage::Legacy, "tabsLegacy", "旧仕様変換", "旧仕様データを出力します", "#7a4a12");
   QWidget* rtd = AddPage(RunPage::Rtd, "tabsRtd", "速報オッズ",
                          "指定された速報系データを新／旧レイアウトで出力します", "#8b2323");
   QWidget* custom = AddPage(RunPage::Custom, "tabsCustom", "カスタム出力",
@@ -196,6 +205,10 @@ QWidget* TfrmMain::BuildPages() {
   AddPage(RunPage::Timer, "tabsTimer", "タイマー", "セット取得・速報データの自動取得を行います",
           "#2f5f6b");
 
+  legacyPage_ = new TLegacyPage(legacy);
+  legacy->layout()->addWidget(legacyPage_);
+  connect(legacyPage_, &TLegacyPage::presetRequested, this, &TfrmMain::LegSelectAtOnce);
+  connect(legacyPage_, &TLegacyPage::storePresetRequested, this, &TfrmMain::acMemoryLegSetExecute);
   // The schedule is the core's, which is there before the page is asked for courses.
   rtdPage_ = new TRtdPage([this](int day) { return RtdCoursesOf(core_->Schedule(), day); }, rtd);
   rtd->layout()->addWidget(rtdPage_);
@@ -277,9 +290,11 @@ void TfrmMain::BuildStatusBar() {
 }
 
 void TfrmMain::ApplySettings() {
+  legacyPage_->StoreInput(core_->Inputs.legacy);
   rtdPage_->StoreInput(core_->Inputs.rtd);
   core_->ApplySettings();
-  rtdPage_->ShowInput(core_->Inputs.rtd);  // the output layout preset
+  legacyPage_->ShowInput(core_->Inputs.legacy);  // the old-old and first-run boxes cleared
+  rtdPage_->ShowInput(core_->Inputs.rtd);        // the output layout preset
   ShowSettings();
 }
 
@@ -294,12 +309,14 @@ void TfrmMain::ShowSettings() {
                                   true};
   for (int i = 0; i < kPageCount; ++i) pageMain->setTabVisible(i, shown[i]);
   menuKyuKyu->menuAction()->setVisible(config.LegKyuKyu);
+  legacyPage_->ShowSettings(config);
 }
 
 void TfrmMain::ShowPage(RunPage page) { pageMain->setCurrentIndex(static_cast<int>(page)); }
 
 void TfrmMain::StoreInputs() {
   core_->Inputs.set.selectedSet = setPage_->SelectedSet();
+  legacyPage_->StoreInput(core_->Inputs.legacy);
   rtdPage_->StoreInput(core_->Inputs.rtd);
   chikusekiPage_->StoreInput(core_->Inputs.stored);
   sokuhoPage_->StoreInput(core_->Inputs.realtime);
@@ -357,6 +374,36 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void TfrmMain::LegSelectAtOnce(int n) {
+  StoreInputs();
+  core_->SelectLegacyPreset(n);
+}
+
+void TfrmMain::acMemoryLegSetExecute(int n) {
+  StoreInputs();
+  const std::string& name = core_->Config().LegSetName.at(static_cast<std::size_t>(n));
+  TfrmInputString dialog("ボタン名の設定", "ボタン名を入力して下さい （※長過ぎると表示し切れません）",
+                         Q(name), this);
+  std::optional<std::string> newName;
+  if (dialog.exec() == QDialog::Accepted) newName = U(dialog.Text());
+  core_->StoreLegacyPreset(n, newName);
+  ApplySettings();
+}
+
+void TfrmMain::acKyuSeiseki_KakoExecute(int mode) {
+  TfrmDateRangeDialog dialog(*host_, this);
+  dialog.setWindowTitle("旧仕様 過去成績");
+  dialog.SetLimit(30);
+  if (dialog.exec() != QDialog::Accepted) return;
+  StoreInputs();
+  core_->StartLegacyPast(mode, dialog.FromDate(), dialog.ToDate());
+}
+
+void TfrmMain::acKyuKC_ActiveExecute() {
+  StoreInputs();
+  core_->StartLegacyActive();
+}
+
 void TfrmMain::acUpdateScheduleExecute() {
   TfrmScheduleDialog dialog(QDate::currentDate(), this);
   if (dialog.exec() != QDialog::Accepted) return;
@@ -400,10 +447,14 @@ void TfrmMain::outDirListChanged() {
 }
 
 void TfrmMain::raceDayListsChanged() {
+  legacyPage_->ShowRaceDays(RaceDayListItems(core_->Schedule()),
+                            core_->Inputs.legacy.selectedRaceDay);
   rtdPage_->ShowRaceDays(RaceDayListItems(core_->Schedule()), core_->Inputs.rtd.selectedRaceDay);
 }
 
 void TfrmMain::customInputsChanged() { customPage_->ShowInput(core_->Inputs.custom); }
+
+void TfrmMain::legacyInputsChanged() { legacyPage_->ShowInput(core_->Inputs.legacy); }
 
 void TfrmMain::closeRequested() {
   // StartRun has not returned yet: close once it has.

@@ -29,6 +29,7 @@ class QTabWidget;
 class TAppCore;
 class TChikusekiPage;
 class TCustomPage;
+class TLegacyPage;
 class TMainWindowHost;
 class TRtdPage;
 class TSetPage;
@@ -84,6 +85,13 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   void FirstShown();
   void StoreInputs();
 
+  // LegSelectAtOnce and acMemoryLegSet of the legacy page's preset button `n`.
+  void LegSelectAtOnce(int n);
+  void acMemoryLegSetExecute(int n);
+  // The legacy menu: past results in the old (mode 1) or old-old layout (2) after the date range
+  // dialog, and every active jockey and trainer.
+  void acKyuSeiseki_KakoExecute(int mode);
+  void acKyuKC_ActiveExecute();
   void acUpdateScheduleExecute();
   void acLinkSetupExecute();
   void acOptionExecute();
@@ -95,6 +103,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   void outDirListChanged() override;
   void raceDayListsChanged() override;
   void customInputsChanged() override;
+  void legacyInputsChanged() override;
   void closeRequested() override;
   void focusRequested(InputFocus control) override;
 
@@ -108,6 +117,7 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   QTabWidget* pageMain = nullptr;
   std::array<QWidget*, kPageCount> pages_{};
   TSetPage* setPage_ = nullptr;
+  TLegacyPage* legacyPage_ = nullptr;
   TRtdPage* rtdPage_ = nullptr;
   TChikusekiPage* chikusekiPage_ = nullptr;
   TCustomPage* customPage_ = nullptr;

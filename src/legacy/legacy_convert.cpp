@@ -10,6 +10,7 @@
 #include "legacy/special_writer.h"
 #include "run/run_context.h"
 #include "util/fixed_width.h"
+#include "util/local_time.h"
 #include "util/result_codes.h"
 
 #include <functional>
@@ -168,12 +169,21 @@ int RunLegacyConvert(TLegacy& legacy, const LegacyConvertOrder& order) {
   Step step = StepOf(legacy, order);
   run.AddLog(step.headline, 1, 0);
   int result = kResultFailed;
+  // The local results since the last run (LegChihoType 1): none is nothing new, not a failure,
+  // and the next run asks from now on.
+  TConfig& config = run.config();
+  const bool sinceLastRun = order.kind == LegacyConvertKind::LocalResults && config.LegChihoType == 1;
   if (step.load() != kResultOk) {
-    run.AddLog("> データ = NG", 1, 0);
+    run.AddLog(sinceLastRun ? "> 差分データなし" : "> データ = NG", 1, 0);
+    if (sinceLastRun) result = kResultOk;
   } else {
     run.AddLog("> データ = OK", 1, 0);
     result = step.convert();
     step.logCounts();
+    if (result == kResultOk && order.kind == LegacyConvertKind::LocalResults) {
+      config.LegChihoFromTime = FormatTimeStamp(LocalNow());
+      config.SaveSettings();
+    }
   }
   run.Figures().ConvertTime += run.Now() - start;
   return result;

@@ -2,6 +2,7 @@
 // The local wall clock, in the forms the program stores; and a monotonic clock for elapsed times.
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 std::chrono::year_month_day LocalToday();
@@ -15,6 +16,9 @@ struct LocalDateTime {
 };
 
 LocalDateTime LocalNow();
+
+// The clock a run reads the wall time from (tests give a fixed one).
+using LocalClock = std::function<LocalDateTime()>;
 
 // "yyyymmddhhnnss" of a moment.
 std::string FormatTimeStamp(const LocalDateTime& moment);
