@@ -19,6 +19,9 @@
 #include "util/local_time.h"
 #include "util/result_codes.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr const char* kNoOutDirAtStart =
@@ -58,6 +61,7 @@ bool TAppCore::Start() {
   InstallDefaultSetDef(config_.AppDir, kSuppliedSetDefDefault);
   sets_ = std::make_unique<TSetDef>(host_, config_.AppDir);
   sets_->Load();
+  bool setsReadable = !sets_->FileUnreadable();
   StartTimer();
   InstallCustomTemplates(config_.TemplateDir, kSuppliedTemplateDir);
   weekDb_->ConnectWeekDatabase(config_.DbDir);
@@ -74,7 +78,7 @@ bool TAppCore::Start() {
   if (config_.OutDir[0].empty()) host_.warn(kNoOutDirAtStart);
   ApplySettings();
   Inputs.activePage = StartPage(config_);
-  return settingsLoaded_;
+  return settingsLoaded_ && setsReadable;
 }
 
 void TAppCore::ApplySettings() {
@@ -91,7 +95,8 @@ void TAppCore::ApplySettings() {
 
 bool TAppCore::Close() {
   session_.reset();
-  bool setsSaved = !sets_ || sets_->Save();
+  // A file that could not be read at all is not saved over (Save would refuse, once more aloud).
+  bool setsSaved = !sets_ || sets_->FileUnreadable() || sets_->Save();
   // A settings file that failed to load is not overwritten with the part of it that was read; a
   // task file that could not be read at all is not saved over either.
   bool tasksSaved = !tasks_ || tasks_->FileUnread() || tasks_->SaveTasks() == kResultOk;
@@ -120,10 +125,13 @@ int TAppCore::UpdateSchedule(const std::string& fromDate) {
 }
 
 void TAppCore::RefreshOutDirList() {
-  TFileList list(kOutDirListLimit);
+  // By name, not in the system's order: the first names of the whole folder when it holds more.
+  TFileList list(std::numeric_limits<std::uint16_t>::max());
   list.Collect(config_.OutDir[0], "*.*");
   outDirFiles_.clear();
   for (std::size_t i = 0; i < list.Count(); ++i) outDirFiles_.push_back(list.NameAt(i));
+  std::sort(outDirFiles_.begin(), outDirFiles_.end());
+  if (outDirFiles_.size() > kOutDirListLimit) outDirFiles_.resize(kOutDirListLimit);
   events_->outDirListChanged();
 }
 
@@ -138,8 +146,8 @@ RunOutcome TAppCore::ClearOutDir() {
                "「オプション設定」で専用のフォルダを指定し直して下さい。");
     return RunOutcome::Refused();
   }
-  if (host_.ask("以下の代表出力先フォルダに存在するファイルをすべて削除します。\r\n\r\n" + folder +
-                "\r\n\r\nよろしいですか？") != Answer::Yes) {
+  if (host_.askDefaultNo("以下の代表出力先フォルダに存在するファイルをすべて削除します。\r\n\r\n" +
+                         folder + "\r\n\r\nよろしいですか？") != Answer::Yes) {
     return RunOutcome::Ran(kResultCancelled);
   }
   int result = ClearFolder(host_, folder);

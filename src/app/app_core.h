@@ -58,7 +58,8 @@ class TAppCore {
   // connected (created when there is none, its failure reported), JV-Link with the software id
   // and its status text, the quiet flag, the race-day schedule with its lists (or the notice
   // that there is none), the warning about a missing representative folder, ApplySettings, the
-  // start page. False when the settings could not be loaded (reported).
+  // start page. False when the settings could not be loaded or the set definitions could not
+  // be read at all (reported).
   bool Start();
   // The settings' effect on the page inputs and the representative folder's listing; again
   // after the options dialog.
@@ -124,7 +125,7 @@ class TAppCore {
   // schedule update and after the options dialog changed the schedule.
   void FillRaceDayLists();
 
-  // Lists the files directly in OutDir[0] (the setting itself, not the fallback).
+  // Lists the files directly in OutDir[0] (the setting itself, not the fallback), by name.
   void RefreshOutDirList();
   const std::vector<std::string>& OutDirFiles() const { return outDirFiles_; }
 

@@ -1,6 +1,7 @@
 #include "cli/cli_host.h"
 
 #include "cli/cancel_signals.h"
+#include "cli/cli_directions.h"
 
 #include <unistd.h>
 
@@ -9,11 +10,11 @@
 
 namespace {
 
-// Messages carry CR LF inside (they are the window's box texts); a terminal wants LF.
+// Messages are the window's box texts: their directions become commands, and their CR LF the LF a
+// terminal wants.
 std::string ForTerminal(const std::string& text) {
   std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
+  for (char c : ForCommandLine(text)) {
     if (c != '\r') out += c;
   }
   return out;
@@ -35,24 +36,25 @@ CliHost::~CliHost() {
 void CliHost::info(const std::string& text) { std::cerr << ForTerminal(text) << '\n'; }
 
 void CliHost::warn(const std::string& text) {
-  std::cerr << "warning: " << ForTerminal(text) << '\n';
+  std::cerr << "警告: " << ForTerminal(text) << '\n';
 }
 
-void CliHost::error(const std::string& text) { std::cerr << "error: " << ForTerminal(text) << '\n'; }
+void CliHost::error(const std::string& text) { std::cerr << "エラー: " << ForTerminal(text) << '\n'; }
 
 Answer CliHost::ask(const std::string& text, bool withCancel) {
   mainLog_.flush();
   std::cerr << ForTerminal(text) << '\n';
   if (answer_) {
-    std::cerr << (*answer_ ? "-> yes (--yes)" : "-> no (--no)") << '\n';
+    std::cerr << (*answer_ ? "-> はい（--yes）" : "-> いいえ（--no）") << '\n';
     return *answer_ ? Answer::Yes : Answer::No;
   }
   if (!::isatty(STDIN_FILENO)) {
-    std::cerr << "-> no (no terminal to ask)\n";
+    std::cerr << "-> いいえ（確認する端末がありません。--yes で「はい」と答えます）\n";
     return Answer::No;
   }
   while (true) {
-    std::cerr << (withCancel ? "[y]es / [n]o / [c]ancel: " : "[y]es / [n]o: ") << std::flush;
+    std::cerr << (withCancel ? "y：はい / n：いいえ / c：キャンセル > " : "y：はい / n：いいえ > ")
+              << std::flush;
     std::string reply;
     if (!std::getline(std::cin, reply)) return Answer::No;
     if (reply == "y" || reply == "yes") return Answer::Yes;

@@ -9,7 +9,7 @@ namespace {
 
 int RunClearOutput(CliContext& context, const std::vector<std::string>& args) {
   if (!args.empty()) {
-    context.host.warn("usage: clear-output");
+    context.host.warn("使い方: ostravel-cli clear-output");
     return kExitRefused;
   }
   CliCore core = StartCliCore(context);
@@ -20,5 +20,5 @@ int RunClearOutput(CliContext& context, const std::vector<std::string>& args) {
 }  // namespace
 
 REGISTER_CLI_COMMAND(clear_output, "clear-output", "",
-                     "delete the files in the representative output folder (asks first)",
+                     "代表フォルダのファイルをすべて削除する（削除前に確認します）",
                      RunClearOutput);

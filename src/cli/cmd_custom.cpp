@@ -186,7 +186,9 @@ int RunCustom(CliContext& context, const std::vector<std::string>& args) {
 }  // namespace
 
 REGISTER_CLI_COMMAND(custom, "custom", kArguments,
-                     "週間データベースを蓄積系・速報系データで更新する、利用者定義の出力を表示する"
-                     "（CSV ファイル・Excel ファイルにも出力できる）、データタイプの一覧を表示する、"
-                     "データタイプのテンプレートから定義を作成する",
+                     "update: 週間データベースを蓄積系データで更新する（--refetch: 取得し直す）\n"
+                     "      update-realtime: 週間データベースを開催日の速報系データで更新する\n"
+                     "      show: 出力定義 NAME の出力を表示する（--csv・--xlsx でファイルに出力する）\n"
+                     "      templates: データタイプとテンプレートの一覧を表示する\n"
+                     "      new: データタイプのテンプレートから出力定義 NAME を作成する",
                      RunCustom);

@@ -9,7 +9,7 @@ namespace {
 
 int RunFtp(CliContext& context, const std::vector<std::string>& args) {
   if (args.size() != 1 || args[0] != "upload") {
-    context.host.warn("usage: ftp upload");
+    context.host.warn("使い方: ostravel-cli ftp upload");
     return kExitRefused;
   }
   CliCore core = StartCliCore(context);
@@ -23,5 +23,5 @@ int RunFtp(CliContext& context, const std::vector<std::string>& args) {
 }  // namespace
 
 REGISTER_CLI_COMMAND(ftp, "ftp", "upload",
-                     "upload the files of the representative folder by FTP and delete them",
+                     "代表フォルダのファイルを FTP で転送し、転送したファイルを削除する",
                      RunFtp);

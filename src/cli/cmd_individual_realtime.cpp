@@ -11,7 +11,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: individual-realtime --dataspec CODE --date yyyymmdd [--course NN --race NN]";
+    "使い方: ostravel-cli individual-realtime --dataspec 種別 --date yyyymmdd "
+    "[--course NN --race NN]";
 
 // 1 to `last` as written, or nullopt.
 std::optional<int> NumberUpTo(const std::string& text, int last) {
@@ -29,12 +30,12 @@ int RunIndividualRealtimeCommand(CliContext& context, const std::vector<std::str
   }
   int kindIndex = DataSpecIndex(kIndividualRealtimeKinds, values["--dataspec"]);
   if (kindIndex < 0) {
-    context.host.warn("not a real-time data kind of this page: " + values["--dataspec"]);
+    context.host.warn("個別取得（速報系）のデータ種別ではありません: " + values["--dataspec"]);
     return kExitRefused;
   }
   const std::string& date = values["--date"];
   if (!IsDigits(date, 8)) {
-    context.host.warn("--date takes yyyymmdd: " + date);
+    context.host.warn("--date は yyyymmdd で指定して下さい: " + date);
     return kExitRefused;
   }
   bool raceGiven = values.count("--course") || values.count("--race");
@@ -42,14 +43,14 @@ int RunIndividualRealtimeCommand(CliContext& context, const std::vector<std::str
   std::optional<int> race;
   if (IsDayLevelRealtimeKind(kindIndex)) {
     if (raceGiven) {
-      context.host.warn(values["--dataspec"] + " is fetched by date alone: no --course or --race");
+      context.host.warn(values["--dataspec"] + " は日付だけで取得します（--course と --race は指定できません）");
       return kExitRefused;
     }
   } else {
     course = NumberUpTo(values["--course"], static_cast<int>(kIndividualCourses.size()));
     race = NumberUpTo(values["--race"], kIndividualRaces);
     if (!course || !race) {
-      context.host.warn(values["--dataspec"] + " needs --course 01-10 and --race 01-12");
+      context.host.warn(values["--dataspec"] + " には --course 01～10 と --race 01～12 を指定して下さい");
       return kExitRefused;
     }
   }
@@ -63,6 +64,7 @@ int RunIndividualRealtimeCommand(CliContext& context, const std::vector<std::str
 }  // namespace
 
 REGISTER_CLI_COMMAND(individual_realtime, "individual-realtime",
-                     "--dataspec CODE --date yyyymmdd [--course NN --race NN]",
-                     "fetch one real-time data kind for a day or a race (output slot 19)",
+                     "--dataspec 種別 --date yyyymmdd [--course NN --race NN]",
+                     "速報系のデータ種別を1つ、開催日またはレースを指定して取得する\n"
+                     "      （出力先: 個別取得 速報系のフォルダ）",
                      RunIndividualRealtimeCommand);

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: individual-stored --dataspec CODE --from yyyymmddhhnnss --option N";
+    "使い方: ostravel-cli individual-stored --dataspec 種別 --from yyyymmddhhnnss --option N";
 
 int RunIndividualStoredCommand(CliContext& context, const std::vector<std::string>& args) {
   std::map<std::string, std::string> values;
@@ -23,15 +23,15 @@ int RunIndividualStoredCommand(CliContext& context, const std::vector<std::strin
   const std::string& from = values["--from"];
   std::optional<int> option = ParseInteger(values["--option"]);
   if (kindIndex < 0) {
-    context.host.warn("not a stored data kind: " + values["--dataspec"] + " (TOKU, RACE, … MING)");
+    context.host.warn("蓄積系のデータ種別ではありません（TOKU, RACE, … MING）: " + values["--dataspec"]);
     return kExitRefused;
   }
   if (!IsDigits(from, 14)) {
-    context.host.warn("--from takes 14 digits, yyyymmddhhnnss: " + from);
+    context.host.warn("--from は14桁の yyyymmddhhnnss で指定して下さい: " + from);
     return kExitRefused;
   }
   if (!option || *option < 1 || *option > static_cast<int>(kIndividualOptions.size())) {
-    context.host.warn("--option takes 1 to 4: " + values["--option"]);
+    context.host.warn("--option は 1～4 で指定して下さい: " + values["--option"]);
     return kExitRefused;
   }
 
@@ -44,6 +44,7 @@ int RunIndividualStoredCommand(CliContext& context, const std::vector<std::strin
 }  // namespace
 
 REGISTER_CLI_COMMAND(individual_stored, "individual-stored",
-                     "--dataspec CODE --from yyyymmddhhnnss --option N",
-                     "fetch one stored data kind from a time with option 1-4 (output slot 18)",
+                     "--dataspec 種別 --from yyyymmddhhnnss --option N",
+                     "蓄積系のデータ種別を1つ、開始日時とオプション 1～4 を指定して取得する\n"
+                     "      （出力先: 個別取得 蓄積系のフォルダ）",
                      RunIndividualStoredCommand);

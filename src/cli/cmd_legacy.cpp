@@ -90,7 +90,7 @@ std::optional<Request> RequestOf(CliContext& context, const std::vector<std::str
   }
   std::map<std::string, std::string> values;
   if (!kind || !ParseCommandOptions(valued, {"--date", "--mode", "--year"}, values)) {
-    context.host.warn(std::string("使い方: legacy ") + kArguments);
+    context.host.warn(std::string("使い方: ostravel-cli legacy ") + kArguments);
     return std::nullopt;
   }
   auto refuse = [&](const std::string& message) {
@@ -178,12 +178,13 @@ int RunLegacyCommand(CliContext& context, const std::vector<std::string>& args) 
 }  // namespace
 
 REGISTER_CLI_COMMAND(legacy, "legacy", std::string(kLegacyRunArguments) + " | " + kArguments,
-                     "旧仕様変換：run は今週分を取得して変換し出力先に置く（--preset で一括ボタン、"
-                     "--day で開催日、--boxes で対象）、past は過去の成績、active-persons は騎手・"
-                     "調教師（現役全員）、preset は一括ボタンの表示と記憶。convert は作業フォルダの"
-                     "受信済みデータを旧仕様（--mode 1）・旧々仕様（2）のファイルに"
-                     "変換して出力先に置く：出馬表、競走馬（中央初出走・特別登録馬）、成績・票数・"
-                     "オッズ（--results-only で成績のみ、--past で過去成績として）、騎手・調教師"
-                     "（今週分、--all-active で現役全員）、地方成績、年間スケジュール（--year）、特別登録馬、"
-                     "抹消競走馬・騎手・調教師",
+                     "run: 今週分を取得して変換し出力先に置く（--preset で一括ボタン、--day で\n"
+                     "      開催日、--boxes で対象）\n"
+                     "      past: 過去の成績、active-persons: 騎手・調教師（現役全員）\n"
+                     "      preset: 一括ボタンの表示と記憶\n"
+                     "      convert: 作業フォルダの受信済みデータを旧仕様（--mode 1）・旧々仕様（2）の\n"
+                     "      ファイルに変換して出力先に置く：出馬表、競走馬（中央初出走・特別登録馬）、\n"
+                     "      成績・票数・オッズ（--results-only で成績のみ、--past で過去成績として）、\n"
+                     "      騎手・調教師（今週分、--all-active で現役全員）、地方成績、年間スケジュール\n"
+                     "      （--year）、特別登録馬、抹消競走馬・騎手・調教師",
                      RunLegacyCommand);

@@ -100,7 +100,7 @@ std::optional<Arguments> ArgumentsOf(Host& host, const std::vector<std::string>&
     }
   }
   if (!ParseCommandOptions(valued, names, parsed.values)) {
-    host.warn(std::string("使い方: legacy ") + kLegacyRunArguments);
+    host.warn(std::string("使い方: ostravel-cli legacy ") + kLegacyRunArguments);
     return std::nullopt;
   }
   return parsed;
@@ -173,7 +173,7 @@ int RunPast(CliContext& context, const std::vector<std::string>& args) {
       ArgumentsOf(context.host, args, 1, {"--from", "--to"}, {"--old-old"});
   if (!arguments) return kExitRefused;
   if (!arguments->values.count("--from") || !arguments->values.count("--to")) {
-    context.host.warn(std::string("使い方: legacy ") + kLegacyRunArguments);
+    context.host.warn(std::string("使い方: ostravel-cli legacy ") + kLegacyRunArguments);
     return kExitRefused;
   }
   // The menu's date range: a span of 31 days at most.
@@ -197,7 +197,7 @@ int RunPast(CliContext& context, const std::vector<std::string>& args) {
 
 int RunActive(CliContext& context, const std::vector<std::string>& args) {
   if (args.size() != 1) {
-    context.host.warn(std::string("使い方: legacy ") + kLegacyRunArguments);
+    context.host.warn(std::string("使い方: ostravel-cli legacy ") + kLegacyRunArguments);
     return kExitRefused;
   }
   CliCore core = StartCliCore(context);
@@ -217,7 +217,7 @@ int RunPreset(CliContext& context, const std::vector<std::string>& args) {
     arguments = ArgumentsOf(context.host, args, 3, {"--name", "--boxes"}, {"--all-days"});
     if (!arguments) return kExitRefused;
   } else if (!show) {
-    context.host.warn(std::string("使い方: legacy ") + kLegacyRunArguments);
+    context.host.warn(std::string("使い方: ostravel-cli legacy ") + kLegacyRunArguments);
     return kExitRefused;
   }
   CliCore core = StartCliCore(context);

@@ -98,7 +98,7 @@ int RunConvert(CliContext& context, const std::vector<std::string>& args) {
       {"odds", "0B30"}, {"series1", "0B41"}, {"series2", "0B42"}, {"payouts", "0B12"}};
   auto kind = args.size() == 2 ? kKinds.find(args[1]) : kKinds.end();
   if (kind == kKinds.end()) {
-    context.host.warn(std::string("使い方: realtime ") + kUsage);
+    context.host.warn(std::string("使い方: ostravel-cli realtime ") + kUsage);
     return kExitRefused;
   }
   CliCore core = StartCliCore(context);
@@ -114,11 +114,12 @@ int RunRealtimeCommand(CliContext& context, const std::vector<std::string>& args
   std::optional<Arguments> arguments = ArgumentsOf(args);
   if (!arguments || (arguments->flags.count("--all-courses") &&
                      arguments->values.count("--courses"))) {
-    context.host.warn(std::string("使い方: realtime ") + kUsage);
+    context.host.warn(std::string("使い方: ostravel-cli realtime ") + kUsage);
     return kExitRefused;
   }
   if (!arguments->values.count("--day")) {
-    context.host.warn("取得開催日が選択されていません");
+    context.host.warn(
+        "取得開催日が選択されていません（--day に schedule show の開催日の番号を指定して下さい）");
     return kExitRefused;
   }
   std::optional<int> day = ParseInteger(arguments->values.at("--day"));
@@ -146,9 +147,9 @@ int RunRealtimeCommand(CliContext& context, const std::vector<std::string>& args
 }  // namespace
 
 REGISTER_CLI_COMMAND(realtime, "realtime", kUsage,
-                     "速報オッズ：今週の開催日 N（schedule show の番号）の指定した競馬場"
-                     "（1～3、その日の何場目か）・レースの速報オッズ (--odds)、時系列オッズ 単複枠 "
-                     "(--series1)・馬連 (--series2) と、その日の速報払戻金 (--payouts) を取得し、"
-                     "JV-Data仕様（出力先16）または --old で旧仕様の .rtd ファイル（出力先17）に"
-                     "出力します。convert は作業フォルダにある受信ファイルを旧仕様に変換します",
+                     "今週の開催日 N（schedule show の番号）の指定した競馬場（1～3、その日の\n"
+                     "      何場目か）・レースの速報オッズ (--odds)、時系列オッズ 単複枠 (--series1)・\n"
+                     "      馬連 (--series2) と、その日の速報払戻金 (--payouts) を取得し、JV-Data仕様\n"
+                     "      （出力先16）または --old で旧仕様の .rtd ファイル（出力先17）に出力する\n"
+                     "      convert: 作業フォルダにある受信ファイルを旧仕様に変換する",
                      RunRealtimeCommand);

@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: schedule update [--from yyyymmdd] | schedule show";
+constexpr const char* kUsage =
+    "使い方: ostravel-cli schedule update [--from yyyymmdd] | ostravel-cli schedule show";
 constexpr int kDefaultDaysBack = 14;
 
 std::string CourseName(const std::string& code) {
@@ -51,7 +52,7 @@ int UpdateCommand(CliContext& context, const std::vector<std::string>& options) 
                          ? values["--from"]
                          : FormatDate8(AddDays(LocalToday(), -kDefaultDaysBack));
   if (!ParseDate8(from)) {
-    context.host.warn("--from takes a date, yyyymmdd: " + from);
+    context.host.warn("--from は日付 yyyymmdd で指定して下さい: " + from);
     return kExitRefused;
   }
   CliCore core = StartCliCore(context);
@@ -90,6 +91,6 @@ int RunSchedule(CliContext& context, const std::vector<std::string>& args) {
 }  // namespace
 
 REGISTER_CLI_COMMAND(schedule, "schedule", "update [--from yyyymmdd] | show",
-                     "fetch the race-day schedule published from a date (default: 14 days ago), "
-                     "or print the switch date, the end date and this week's race days",
+                     "update: 指定日（省略時は14日前）以降に公開された開催スケジュールを取得する\n"
+                     "      show: 切替基準日、終了日と今週の開催日を表示する",
                      RunSchedule);

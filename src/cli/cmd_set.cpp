@@ -11,7 +11,7 @@ namespace {
 int RunSetCommand(CliContext& context, const std::vector<std::string>& args) {
   std::optional<int> number = args.size() == 1 ? ParseInteger(args[0]) : std::nullopt;
   if (!number || *number < 1 || *number > kSetCount) {
-    context.host.warn("usage: set N (the set number, 1 to 13)");
+    context.host.warn("使い方: ostravel-cli set N（N はセット番号 1～13）");
     return kExitRefused;
   }
   CliCore core = StartCliCore(context);
@@ -22,5 +22,6 @@ int RunSetCommand(CliContext& context, const std::vector<std::string>& args) {
 }  // namespace
 
 REGISTER_CLI_COMMAND(set, "set", "N",
-                     "fetch the data kinds of set N from their last time stamps (output slot 1)",
+                     "セット N のデータ種別を、前回の最終タイムスタンプ以降について取得する\n"
+                     "      （出力先: セット取得のフォルダ）",
                      RunSetCommand);

@@ -34,24 +34,24 @@ int ShowSettings(const std::vector<PersistedSetting>& settings) {
 
 // Refuses what the settings file could not hold or would not load back; sets the field otherwise.
 std::string SetSetting(const PersistedSetting& setting, const std::string& value) {
-  if (value.find_first_of("\r\n") != std::string::npos) return "the value must be one line";
-  if (!Cp932FromUtf8(value).ok) return "the value has characters that code page 932 cannot hold";
+  if (value.find_first_of("\r\n") != std::string::npos) return "値は1行で指定して下さい";
+  if (!Cp932FromUtf8(value).ok) return "値に Shift-JIS（コードページ932）で表せない文字があります";
   switch (StoreSetting(setting, value)) {
     case SettingStatus::Ok:
       return "";
     case SettingStatus::NotNumber:
-      return "the value must be a decimal number";
+      return "値は10進数で指定して下さい";
     case SettingStatus::OutOfRange:
       break;
   }
-  return "the value is out of range for this setting";
+  return "値がこの設定の範囲外です";
 }
 
 int RunSettings(CliContext& context, const std::vector<std::string>& args) {
   bool show = args.size() == 1 && args[0] == "show";
   bool set = args.size() == 3 && args[0] == "set";
   if (!show && !set) {
-    context.host.warn("usage: settings show | settings set Section.Key VALUE");
+    context.host.warn("使い方: ostravel-cli settings show | ostravel-cli settings set セクション.キー 値");
     return kExitRefused;
   }
   TConfig config(context.host, ResolveAppDir(context.options.home));
@@ -64,7 +64,7 @@ int RunSettings(CliContext& context, const std::vector<std::string>& args) {
     return Lower(FullName(s)) == Lower(args[1]);
   });
   if (found == settings.end()) {
-    context.host.warn("no such setting: " + args[1] + " (see: settings show)");
+    context.host.warn("その設定はありません（ostravel-cli settings show で一覧を表示します）: " + args[1]);
     return kExitRefused;
   }
   std::string refusal = SetSetting(*found, args[2]);
@@ -82,6 +82,7 @@ int RunSettings(CliContext& context, const std::vector<std::string>& args) {
 
 }  // namespace
 
-REGISTER_CLI_COMMAND(settings, "settings", "show | set Section.Key VALUE",
-                     "print the persisted settings as Section.Key=value, or change one and save",
+REGISTER_CLI_COMMAND(settings, "settings", "show | set セクション.キー 値",
+                     "show: 設定を「セクション.キー=値」の形で表示する\n"
+                     "      set: 設定を1つ変更して保存する（オプション設定と同じ確認を行います）",
                      RunSettings);

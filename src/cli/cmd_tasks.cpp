@@ -17,8 +17,8 @@
 namespace {
 
 const std::string kUsage =
-    std::string("使い方: tasks list | tasks run N | tasks add ") + kTaskEditOptions +
-    " | tasks edit N … | tasks copy N … | tasks delete N | tasks batch N,M… " + kTaskBatchOptions;
+    std::string("使い方: ostravel-cli tasks list | run N | add ") + kTaskEditOptions +
+    " | edit N … | copy N … | delete N | batch N,M… " + kTaskBatchOptions;
 
 template <typename Cells>
 void PrintRow(const Cells& cells) {
@@ -189,6 +189,8 @@ int RunTasks(CliContext& context, const std::vector<std::string>& args) {
 }  // namespace
 
 REGISTER_CLI_COMMAND(tasks, "tasks", "list | run N | add|edit N|copy N|delete N|batch N,M …",
-                     "タイマータスクの一覧、タスク N の手動実行、タスクの登録・編集・複写・削除・"
-                     "一括設定（タスク登録・編集と同じ確認）",
+                     "list: タイマーのタスクを一覧表示する\n"
+                     "      run N: タスク N を1回実行する（タスク手動実行と同じ）\n"
+                     "      add、edit N、copy N、delete N、batch N,M…: タスクの登録・編集・複写・\n"
+                     "      削除・一括設定（タスク登録・編集と同じ確認を行います）",
                      RunTasks);

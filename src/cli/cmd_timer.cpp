@@ -35,7 +35,7 @@ int RunTimer(CliContext& context, const std::vector<std::string>& args) {
     } else if (arg == "--ftp") {
       ftp = true;
     } else {
-      context.host.warn("usage: timer [--once] [--ftp]");
+      context.host.warn("使い方: ostravel-cli timer [--once] [--ftp]");
       return kExitRefused;
     }
   }
@@ -52,6 +52,6 @@ int RunTimer(CliContext& context, const std::vector<std::string>& args) {
 }  // namespace
 
 REGISTER_CLI_COMMAND(timer, "timer", "[--once] [--ftp]",
-                     "run the due timer tasks every 10 seconds until interrupted (--once: one "
-                     "tick; --ftp: with the FTP uploads of FTP=ON)",
+                     "実行時刻になったタイマーのタスクを、中断されるまで10秒ごとに実行する\n"
+                     "      （--once: 1回だけ確認する、--ftp: FTP=ON と同じく FTP 転送も行う）",
                      RunTimer);

@@ -12,14 +12,23 @@
 namespace {
 
 void PrintUsage(std::ostream& out) {
-  out << "usage: ostravel-cli [--home DIR] [--store DIR] [--yes|--no] COMMAND [ARGS]\n\n"
-         "  --home DIR   program folder (settings, work folders); overrides $OSTRAVEL_HOME\n"
-         "  --store DIR  the JV-Link emulator's store\n"
-         "  --yes, --no  answer every question so\n\ncommands:\n";
+  out << "使い方: ostravel-cli [--home フォルダ] [--store フォルダ] [--yes|--no] コマンド [引数]\n"
+         "\n"
+         "ウィンドウ（ostravel）の処理を、画面なしで実行します。\n"
+         "\n"
+         "  --home フォルダ   プログラムのフォルダ（設定ファイル、作業フォルダ）。省略時は\n"
+         "                    $OSTRAVEL_HOME、次に $XDG_DATA_HOME/ostravel\n"
+         "                    （ostravel.ini のあるプログラムのフォルダが優先）\n"
+         "  --store フォルダ  JV-Link エミュレーターのストアフォルダ\n"
+         "  --yes, --no       確認のすべてに「はい」／「いいえ」で答える\n"
+         "\n"
+         "コマンド:\n";
   for (const CliCommand& command : CliCommands()) {
     std::string head = command.name + (command.usage.empty() ? "" : " " + command.usage);
     out << "  " << head << "\n      " << command.summary << '\n';
   }
+  out << "\n"
+         "終了コード: 0 正常、2 実行前に中止、5 キャンセル、6 データなし、9 失敗\n";
 }
 
 }  // namespace
@@ -40,7 +49,8 @@ int main(int argc, char** argv) {
                TakeValue(args, i, "--store", options.store)) {
       continue;
     } else if (arg.rfind("--", 0) == 0) {
-      std::cerr << "unknown or incomplete option: " << arg << '\n';
+      std::cerr << "不明なオプションか、値が指定されていません: " << arg << "\n"
+                << "使い方は ostravel-cli --help で表示します。\n";
       return kExitRefused;
     } else {
       break;
@@ -59,7 +69,7 @@ int main(int argc, char** argv) {
     CliContext context{options, host};
     return command.run(context, commandArgs);
   }
-  std::cerr << "unknown command: " << name << "\n\n";
+  std::cerr << "不明なコマンドです: " << name << "\n\n";
   PrintUsage(std::cerr);
   return kExitRefused;
 }

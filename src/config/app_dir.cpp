@@ -1,6 +1,6 @@
 #include "config/app_dir.h"
 
-#include <unistd.h>
+#include "config/tconfig.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,27 +25,37 @@ std::string Environment(const char* name) {
 
 }  // namespace
 
-std::string ChooseAppDir(const AppDirSources& sources) {
-  if (sources.homeOption && !sources.homeOption->empty()) return Absolute(*sources.homeOption);
-  if (sources.programFolderWritable) return Absolute(sources.programFolder);
-  if (!sources.ostravelHome.empty()) return Absolute(sources.ostravelHome);
+AppDirChoice ChooseAppDir(const AppDirSources& sources) {
+  if (sources.homeOption && !sources.homeOption->empty()) {
+    return {Absolute(*sources.homeOption), "--home"};
+  }
+  if (sources.programFolderHoldsSettings) {
+    return {Absolute(sources.programFolder), "プログラムのフォルダ（ostravel.ini があります）"};
+  }
+  if (!sources.ostravelHome.empty()) return {Absolute(sources.ostravelHome), "$OSTRAVEL_HOME"};
   // The XDG rules ignore a relative $XDG_DATA_HOME.
   if (!sources.xdgDataHome.empty() && sources.xdgDataHome.front() == '/') {
-    return Absolute(sources.xdgDataHome + "/ostravel");
+    return {Absolute(sources.xdgDataHome + "/ostravel"), "$XDG_DATA_HOME/ostravel"};
   }
-  if (!sources.home.empty()) return Absolute(sources.home + "/.local/share/ostravel");
-  return Absolute(sources.programFolder);
+  if (!sources.home.empty()) {
+    return {Absolute(sources.home + "/.local/share/ostravel"), "~/.local/share/ostravel"};
+  }
+  return {Absolute(sources.programFolder), "プログラムのフォルダ（$HOME がありません）"};
 }
 
-std::string ResolveAppDir(const std::optional<std::string>& homeOption) {
+AppDirChoice ResolveAppDirChoice(const std::optional<std::string>& homeOption) {
   AppDirSources sources;
   sources.homeOption = homeOption;
   std::error_code error;
   sources.programFolder = fs::read_symlink("/proc/self/exe", error).parent_path().string();
-  sources.programFolderWritable =
-      !error && ::access(sources.programFolder.c_str(), W_OK) == 0;
+  sources.programFolderHoldsSettings =
+      !error && fs::is_regular_file(sources.programFolder + "/" + kIniFileName, error);
   sources.ostravelHome = Environment("OSTRAVEL_HOME");
   sources.xdgDataHome = Environment("XDG_DATA_HOME");
   sources.home = Environment("HOME");
   return ChooseAppDir(sources);
+}
+
+std::string ResolveAppDir(const std::optional<std::string>& homeOption) {
+  return ResolveAppDirChoice(homeOption).folder;
 }

@@ -1,23 +1,29 @@
 #pragma once
-// Where the program keeps its settings and work folders (AppDir): the folder of the program file
-// when it is writable (portable use), else $OSTRAVEL_HOME, else $XDG_DATA_HOME/ostravel
-// (~/.local/share/ostravel by default). A folder given with --home overrides them all. Relative
-// file names of the program resolve against it, never against the current directory.
+// Where the program keeps its settings and work folders (AppDir): the folder given with --home;
+// else the folder of the program file when it already holds "ostravel.ini" (a portable
+// installation); else $OSTRAVEL_HOME; else $XDG_DATA_HOME/ostravel (~/.local/share/ostravel by
+// default). Relative file names of the program resolve against it, never against the current
+// directory.
 
 #include <optional>
 #include <string>
 
-// What the choice is made from; gathered from the running process by ResolveAppDir.
+// What the choice is made from; gathered from the running process by ResolveAppDirChoice.
 struct AppDirSources {
   std::optional<std::string> homeOption;  // --home
   std::string programFolder;
-  bool programFolderWritable = false;
+  bool programFolderHoldsSettings = false;  // "ostravel.ini" is there
   std::string ostravelHome;  // $OSTRAVEL_HOME
   std::string xdgDataHome;   // $XDG_DATA_HOME
   std::string home;          // $HOME
 };
 
-// The chosen folder, absolute and without a trailing "/".
-std::string ChooseAppDir(const AppDirSources& sources);
+struct AppDirChoice {
+  std::string folder;  // absolute, without a trailing "/"
+  std::string source;  // why this folder, for `status` ("--home", "$OSTRAVEL_HOME", …)
+};
 
+AppDirChoice ChooseAppDir(const AppDirSources& sources);
+
+AppDirChoice ResolveAppDirChoice(const std::optional<std::string>& homeOption);
 std::string ResolveAppDir(const std::optional<std::string>& homeOption);

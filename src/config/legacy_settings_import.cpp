@@ -9,7 +9,9 @@
 #include "util/result_codes.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <variant>
@@ -80,7 +82,10 @@ bool TakeValue(const LegacyKey& key, std::string_view raw) {
       return true;
     }
     bool operator()(std::uint8_t* field) const {
-      int number = ParseInteger(raw).value_or(0);
+      // Not a number counts as 0; a number too large for an int is out of range.
+      std::optional<int> parsed = ParseInteger(raw);
+      if (!parsed && IsIntegerText(raw)) return false;
+      int number = parsed.value_or(0);
       if (number < 0 || number > 255) return false;
       *field = static_cast<std::uint8_t>(number);
       return true;
@@ -106,11 +111,13 @@ int TConfig::ImportLegacySettings() {
   std::error_code error;
   if (!std::filesystem::exists(path, error) && !error) return kResultNoData;
 
-  std::optional<std::vector<std::string>> lines = ReadTextLines(path);
-  bool ok = lines.has_value();
+  std::optional<std::string> bytes = ReadFileBytes(path);
+  std::string reason = bytes ? "" : " (" + std::string(std::strerror(errno)) + ")";
+  bool ok = bytes.has_value();
   if (ok) {
     std::vector<LegacyKey> keys = LegacyKeys(*this);
-    for (auto line = lines->begin(); ok && line != lines->end(); ++line) {
+    std::vector<std::string> lines = SplitEditedLines(*bytes);
+    for (auto line = lines.begin(); ok && line != lines.end(); ++line) {
       std::size_t equals = line->find('=');
       if (equals == std::string::npos) continue;
       std::string_view name = std::string_view(*line).substr(0, equals);
@@ -124,7 +131,7 @@ int TConfig::ImportLegacySettings() {
     }
   }
   if (!ok) {
-    host_.error(kImportError + std::string("\r\n\r\n") + path);
+    host_.error(kImportError + std::string("\r\n\r\n") + path + reason);
     return kResultFailed;
   }
   return kResultOk;

@@ -30,11 +30,12 @@ bool SameName(std::string_view a, std::string_view b) {
 
 ProfileReader::ProfileReader(std::string_view bytes) {
   std::string section;
-  for (const std::string& line : SplitLines(bytes)) {
+  for (const std::string& line : SplitEditedLines(bytes)) {
     std::string_view text = Trim(line);
     if (!text.empty() && text.front() == '[') {
       std::size_t close = text.rfind(']');
       section = Trim(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+      sections_.push_back(section);
       continue;
     }
     std::size_t equals = text.find('=');
@@ -50,6 +51,11 @@ std::optional<std::string> ProfileReader::value(std::string_view section, std::s
     if (SameName(entry.section, section) && SameName(entry.key, key)) return entry.value;
   }
   return std::nullopt;
+}
+
+bool ProfileReader::hasSection(std::string_view section) const {
+  return std::any_of(sections_.begin(), sections_.end(),
+                     [&](const std::string& read) { return SameName(read, section); });
 }
 
 bool ProfileWriter::add(std::string_view section, std::string_view key, std::string_view value) {

@@ -17,6 +17,8 @@ SettingRefusal Refusal(const std::string& key, const std::string& message) {
 
 std::optional<std::string> OutputFolderRefusal(const TConfig& config, const std::string& folder) {
   if (folder.empty()) return std::nullopt;
+  // A relative path would be resolved against whatever the current folder happens to be.
+  if (folder.front() != '/') return kFolderNotAbsolute;
   if (SameFolder(folder, config.AppDir)) return kProgramFolderRefused;
   if (SameFolder(folder, config.TempDir)) return kUnsuitableDirectory;
   return std::nullopt;

@@ -13,6 +13,8 @@ inline constexpr const char* kAllPagesHidden = "全てのページを非表示�
 inline constexpr const char* kProgramFolderRefused = "プログラム本体のあるフォルダは指定できません";
 inline constexpr const char* kUnsuitableDirectory =
     "ふさわしくないディレクトリが指定されました\r\n指定し直して下さい。";
+inline constexpr const char* kFolderNotAbsolute =
+    "フォルダは「/」から始まる絶対パスで指定して下さい。";
 inline constexpr const char* kSwitchTimeRefused =
     "週の切替時刻が正しくありません。\r\n\r\n時は 0～23、分は 0～59 の数値で指定して下さい。";
 inline constexpr const char* kSwitchWeekdayRefused =
@@ -27,8 +29,9 @@ struct SettingRefusal {
   std::string message;  // the dialog's text
 };
 
-// Why `folder` may not be an output folder (the program's folder, its work folder), or nullopt.
-// An empty folder is allowed: its slot falls back to the representative folder.
+// Why `folder` may not be an output folder (not an absolute path, such as a Windows folder taken
+// over from an older settings file; the program's folder; its work folder), or nullopt. An empty
+// folder is allowed: its slot falls back to the representative folder.
 std::optional<std::string> OutputFolderRefusal(const TConfig& config, const std::string& folder);
 
 // The first rule `config` breaks, in the options dialog's order: the pages, the output folders,

@@ -10,7 +10,8 @@ namespace {
 template <typename Int>
 SettingStatus StoreInteger(Int* field, std::string_view value) {
   std::optional<int> parsed = ParseInteger(value);
-  if (!parsed) return SettingStatus::NotNumber;
+  // A number too large even for an int is out of range like any other, not a missing value.
+  if (!parsed) return IsIntegerText(value) ? SettingStatus::OutOfRange : SettingStatus::NotNumber;
   std::int64_t number = *parsed;
   if (number < std::numeric_limits<Int>::min() || number > std::numeric_limits<Int>::max()) {
     return SettingStatus::OutOfRange;
@@ -85,8 +86,8 @@ SettingStatus StoreSetting(const PersistedSetting& setting, std::string_view val
     }
     SettingStatus operator()(bool* field) const {
       std::optional<int> number = ParseInteger(value);
-      if (!number) return SettingStatus::NotNumber;
-      *field = *number != 0;
+      if (!number && !IsIntegerText(value)) return SettingStatus::NotNumber;
+      *field = !number || *number != 0;  // a number too large for an int is not 0
       return SettingStatus::Ok;
     }
     SettingStatus operator()(std::int32_t* field) const { return StoreInteger(field, value); }

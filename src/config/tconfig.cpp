@@ -3,6 +3,7 @@
 #include "config/profile_file.h"
 #include "config/settings_rules.h"
 #include "config/settings_table.h"
+#include "util/atomic_file.h"
 #include "util/busy_cursor.h"
 #include "util/cp932.h"
 #include "util/file_io.h"
@@ -10,6 +11,7 @@
 #include "util/local_time.h"
 #include "util/result_codes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -27,6 +29,14 @@ std::string Detail(const std::string& where) { return "\r\n\r\n" + where; }
 
 std::string KeyName(const PersistedSetting& setting) {
   return "[" + setting.section + "] " + setting.key;
+}
+
+// Nothing but blanks and line ends: a file with nothing to lose.
+bool HoldsNothing(const std::string& bytes) {
+  std::vector<std::string> lines = SplitEditedLines(bytes);
+  return std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+  });
 }
 
 }  // namespace
@@ -51,28 +61,29 @@ TConfig::TConfig(Host& host, const std::string& appDir) : host_(host) {
 bool TConfig::LoadSettings() {
   std::string weekAgo = LocalTimeStampDaysAgo(7);
   BusyCursor busy(host_);
+  fileUnreadable_ = false;
 
   // A missing file reads as empty: every key takes its default.
   std::string bytes;
   std::error_code error;
   if (fs::status(IniPath, error).type() != fs::file_type::not_found) {
     std::optional<std::string> read = ReadFileBytes(IniPath);
-    if (!read) {
-      host_.error(kReadError + Detail(IniPath));
-      return false;
-    }
+    if (!read) return Unreadable(std::strerror(errno));
     bytes = std::move(*read);
   }
 
   ProfileReader file(bytes);
-  bool importDone = false;
-  for (const PersistedSetting& setting : PersistedSettings(*this, weekAgo)) {
-    if (!importDone && setting.section == kCustomSection) {
-      importDone = true;
-      if (ImportLegacySettings() == kResultOk) {
-        std::error_code ignored;
-        fs::remove(AppDir + "/" + kLegacyIniFileName, ignored);
-      }
+  std::vector<PersistedSetting> settings = PersistedSettings(*this, weekAgo);
+  bool ours = std::any_of(settings.begin(), settings.end(),
+                          [&](const PersistedSetting& s) { return file.hasSection(s.section); });
+  if (!ours && !HoldsNothing(bytes)) return Unreadable("設定ファイルの形式ではありません");
+
+  bool imported = false;
+  bool importTried = false;
+  for (const PersistedSetting& setting : settings) {
+    if (!importTried && setting.section == kCustomSection) {
+      importTried = true;
+      imported = ImportLegacySettings() == kResultOk;
     }
     std::optional<std::string> raw = file.value(setting.section, setting.key);
     if (!raw) {
@@ -92,10 +103,27 @@ bool TConfig::LoadSettings() {
     }
   }
   RepairLoadedSettings(*this, host_, weekAgo);
+  // The older file's values exist only in memory until saved: it goes only once they are in
+  // "ostravel.ini", whatever the command does next.
+  if (imported && SaveSettings()) {
+    std::error_code ignored;
+    fs::remove(AppDir + "/" + kLegacyIniFileName, ignored);
+  }
   return true;
 }
 
+bool TConfig::Unreadable(const std::string& reason) {
+  fileUnreadable_ = true;
+  std::optional<std::string> kept = KeepUnreadCopy(IniPath);
+  host_.error(kReadError + Detail(IniPath + " (" + reason + ")") + UnreadCopyNote(kept));
+  return false;
+}
+
 bool TConfig::SaveSettings() {
+  if (fileUnreadable_) {
+    host_.error(kWriteError + Detail(IniPath + " (読み込めなかったファイルは上書きしません)"));
+    return false;
+  }
   BusyCursor busy(host_);
   ProfileWriter file;
   for (const PersistedSetting& setting : PersistedSettings(*this, /*weekAgo, unused here*/ {})) {
@@ -119,6 +147,7 @@ std::string TConfig::GetOutDir(int slot) const {
 }
 
 bool LoadOrCreateSettings(TConfig& config) {
+  RemoveStaleTemporaryFiles(config.AppDir);
   std::error_code error;
   // When in doubt the file counts as present, so that it is never overwritten by defaults.
   bool existed = fs::exists(config.IniPath, error) || error;

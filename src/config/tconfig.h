@@ -26,11 +26,15 @@ class TConfig {
   TConfig& operator=(const TConfig&) = delete;
 
   // Fills every persisted field from "ostravel.ini"; missing keys take their defaults. A failing
-  // key stops the load with an error message and leaves the later fields as they were. Runs the
-  // older-file import between the sections AUTODATE and CUSTOM. False after a failure.
+  // key stops the load with an error message and leaves the later fields as they were. A file
+  // that exists but cannot be read (a read error, or no section of ours in it) is reported with
+  // the system's reason, copied to ".bak" and never saved over by this object. Runs the
+  // older-file import between the sections AUTODATE and CUSTOM; after a complete import and a
+  // complete load the settings are saved at once, and only then is the older file deleted.
+  // False after a failure.
   bool LoadSettings();
   // Writes every persisted field, whole and safely; a failure is reported and leaves the previous
-  // file intact. False after a failure.
+  // file intact. Refused after a load that could not read the file. False after a failure.
   bool SaveSettings();
   // 0 when "vexlegacy.ini" was read whole, 6 when it does not exist, 9 after a failure (reported).
   int ImportLegacySettings();
@@ -87,9 +91,13 @@ class TConfig {
   std::uint16_t CustomMaxField = 0;
 
  private:
+  bool Unreadable(const std::string& reason);
+
   Host& host_;
+  bool fileUnreadable_ = false;  // the last load could not read "ostravel.ini"
 };
 
-// Start-up: loads the settings and, when "ostravel.ini" did not exist, saves at once so that the
-// first start leaves a complete file. False when loading or that first save failed.
+// Start-up: removes the temporary files a killed save left in the program folder, loads the
+// settings and, when "ostravel.ini" did not exist, saves at once so that the first start leaves a
+// complete file. False when loading or that first save failed.
 bool LoadOrCreateSettings(TConfig& config);

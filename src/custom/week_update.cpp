@@ -121,7 +121,7 @@ int UpdateWeekDatabase(RunContext& context, TdtmdlMain& db, const TSchedule& sch
     if (!Acquired(result)) return kResultFailed;
     // Saved at once, so that an interrupted run goes on from the last data kind it completed.
     config.CustomLatestFromTime = FormatTimeStamp(clock());
-    config.SaveSettings();
+    if (!context.SaveSettings()) return kResultFailed;
   }
 
   if (context.Figures().OkCount > 0) {

@@ -7,8 +7,15 @@
 #include <QProgressBar>
 
 TMainWindowHost::TMainWindowHost(MessagePrompter& prompter, QPlainTextEdit& memoLog,
-                                 QLabel& runPanel, QProgressBar& progress)
-    : prompter_(prompter), mainLog_(memoLog), runPanel_(runPanel), progress_(progress) {}
+                                 QLabel& runPanel, QProgressBar& progress, QLabel& progressText)
+    : prompter_(prompter),
+      mainLog_(memoLog),
+      runPanel_(runPanel),
+      progress_(progress),
+      progressText_(progressText) {
+  // The bar's fill would cover its own text: the text stands beside it.
+  progress_.setTextVisible(false);
+}
 
 TMainWindowHost::~TMainWindowHost() {
   while (busyDepth_ > 0) setBusy(false);
@@ -27,14 +34,32 @@ void TMainWindowHost::setBusy(bool busy) {
 void TMainWindowHost::setStatus(const std::string& text) { runPanel_.setText(Q(text)); }
 
 void TMainWindowHost::setProgress(int done, int total) {
-  if (total <= 0) {
-    progress_.hide();
-    return;
+  done_ = done;
+  total_ = total;
+  progress_.setVisible(total > 0);
+  showProgressText();
+  if (total > 0) {
+    progress_.setRange(0, total);
+    progress_.setValue(done);
+  } else {
+    progress_.reset();  // the next request's first count is new, whatever its value
   }
-  progress_.show();
-  progress_.setRange(0, total);
-  progress_.setValue(done);
-  progress_.setFormat(QString("%1 / %2").arg(done).arg(total));
+}
+
+void TMainWindowHost::setRunStep(const std::string& text) {
+  runStep_ = text;
+  showProgressText();
+}
+
+// "データ種別 3 / 7　14 / 38": the run's step, then the files downloaded.
+void TMainWindowHost::showProgressText() {
+  QString text = Q(runStep_);
+  if (total_ > 0) {
+    if (!text.isEmpty()) text += "　";
+    text += QString("%1 / %2").arg(done_).arg(total_);
+  }
+  progressText_.setText(text);
+  progressText_.setVisible(!text.isEmpty());
 }
 
 void TMainWindowHost::pump() { QCoreApplication::processEvents(); }

@@ -1,6 +1,7 @@
 #pragma once
 // How the main window puts messages and questions to the user: message boxes on the desktop, a
 // recording stand-in in tests, and stderr when the window renders its screenshots unattended.
+// The boxes' buttons read "はい", "いいえ", "キャンセル" and "OK" whatever the system's locale.
 
 #include "util/host.h"
 
@@ -20,6 +21,8 @@ class MessagePrompter {
   virtual Answer ask(const std::string& text, bool withCancel) = 0;
   // An information box with OK and Cancel; true for OK.
   virtual bool confirm(const std::string& text) { return ask(text, false) == Answer::Yes; }
+  // A confirmation with Yes and No whose default button is No.
+  virtual Answer askDefaultNo(const std::string& text) { return ask(text, false); }
 };
 
 // Modal message boxes over the active window.
@@ -28,6 +31,7 @@ class QtMessagePrompter : public MessagePrompter {
   void show(MessageKind kind, const std::string& text) override;
   Answer ask(const std::string& text, bool withCancel) override;
   bool confirm(const std::string& text) override;
+  Answer askDefaultNo(const std::string& text) override;
 };
 
 // Messages on stderr and every question answered No: for rendering the windows unattended.
@@ -41,4 +45,4 @@ class StderrPrompter : public MessagePrompter {
 std::unique_ptr<QMessageBox> NewMessageBox(MessageKind kind, const std::string& text,
                                            QWidget* parent);
 std::unique_ptr<QMessageBox> NewQuestionBox(const std::string& text, bool withCancel,
-                                            QWidget* parent);
+                                            QWidget* parent, bool defaultNo = false);

@@ -82,9 +82,11 @@ void TakeMainWindow(Shots& shots, TfrmMain& window) {
   core.Context().AddLog("> ダウンロード", 1, 1);
   core.Context().AddLog("> 蓄積(RACE)", 0, 0);
   host.setStatus(kRunningStatus);
+  host.setRunStep("データ種別 2 / 3");
   host.setProgress(3, 8);
   shots.Take(window, "main_8_downloading");
   host.setProgress(0, 0);
+  host.setRunStep("");
   host.setStatus("");
   host.mainLog().clear();
 

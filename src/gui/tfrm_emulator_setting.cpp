@@ -54,7 +54,7 @@ void TfrmEmulatorSetting::BuildForm() {
   grid->addWidget(new QLabel("ダウンロード速度：", this), 1, 0);
   auto* paceRow = new QHBoxLayout;
   paceRow->addWidget(edtPace);
-  paceRow->addWidget(new QLabel("ファイル／状態確認1回（0：一度に全て）", this));
+  paceRow->addWidget(new QLabel("ファイル／0.5秒（0：一度に全て）", this));
   paceRow->addStretch();
   grid->addLayout(paceRow, 1, 1, 1, 2);
   layout->addLayout(grid);

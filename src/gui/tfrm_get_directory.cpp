@@ -52,7 +52,17 @@ TfrmGetDirectory::TfrmGetDirectory(const std::string& caption, const std::string
   }
   // Only the user's moves in the tree rewrite the path edit.
   connect(lstDirectory->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current) { DirectoryChanged(folders_->filePath(current)); });
+          [this](const QModelIndex& current) {
+            opened_ = QPersistentModelIndex();
+            DirectoryChanged(folders_->filePath(current));
+          });
+  connect(folders_, &QFileSystemModel::rowsInserted, this, &TfrmGetDirectory::KeepFolderInSight);
+  connect(folders_, &QFileSystemModel::layoutChanged, this, &TfrmGetDirectory::KeepFolderInSight);
+}
+
+void TfrmGetDirectory::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  KeepFolderInSight();
 }
 
 void TfrmGetDirectory::BuildForm() {
@@ -91,7 +101,14 @@ void TfrmGetDirectory::ShowFolderInTree(const std::string& folder) {
   QModelIndex index = folders_->index(Q(folder));
   if (!index.isValid()) return;
   lstDirectory->setCurrentIndex(index);
-  lstDirectory->scrollTo(index);
+  opened_ = index;
+  KeepFolderInSight();
+}
+
+// The tree reads folders in the background: each folder it reads above the opened one pushes it
+// down, out of sight, unless it is scrolled to again.
+void TfrmGetDirectory::KeepFolderInSight() {
+  if (opened_.isValid()) lstDirectory->scrollTo(opened_, QAbstractItemView::PositionAtCenter);
 }
 
 void TfrmGetDirectory::DirectoryChanged(const QString& folder) {

@@ -4,6 +4,7 @@
 // "Temp", and offers to create a folder that does not exist. Messages go through the Host.
 
 #include <QDialog>
+#include <QPersistentModelIndex>
 
 #include <optional>
 #include <string>
@@ -31,15 +32,22 @@ class TfrmGetDirectory : public QDialog {
   // "OK": refusals, the create question, and closing with OK for an existing or created folder.
   void btnOkClick();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void BuildForm();
   void ShowFolderInTree(const std::string& folder);
+  void KeepFolderInSight();
   void DirectoryChanged(const QString& folder);
   bool Refused(const std::string& path) const;
 
   const TConfig& config_;
   Host& host_;
   std::string defaultSubfolder_;
+  // The folder the tree opened on, kept in sight while the tree reads the folders around it
+  // (each read moves it), until the user moves in the tree.
+  QPersistentModelIndex opened_;
 
   QLineEdit* edtPath = nullptr;
   QTreeView* lstDirectory = nullptr;

@@ -39,6 +39,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -81,7 +83,8 @@ TfrmMain::TfrmMain(MainWindowSetup setup, MessagePrompter& prompter, QWidget* pa
   BuildMenu();
   QWidget* rightColumn = BuildRightColumn();
   BuildStatusBar();
-  host_ = std::make_unique<TMainWindowHost>(prompter, *memoLog, *panelRun, *progressDownload);
+  host_ = std::make_unique<TMainWindowHost>(prompter, *memoLog, *panelRun, *progressDownload,
+                                            *lblProgress);
   // Where JV-Link is the emulator, its settings dialog is JV-Link's own.
   if (auto* emulator = dynamic_cast<JvLinkEmulator*>(setup.link.get())) {
     UseEmulatorSettingDialog(*emulator, *host_, this);
@@ -89,8 +92,9 @@ TfrmMain::TfrmMain(MainWindowSetup setup, MessagePrompter& prompter, QWidget* pa
   auto* central = new QWidget(this);
   auto* layout = new QHBoxLayout(central);
   layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(BuildPages(), 1);
-  layout->addWidget(rightColumn);
+  // Extra width goes two parts to the pages, one to the log and the file list.
+  layout->addWidget(BuildPages(), 2);
+  layout->addWidget(rightColumn, 1);
   setCentralWidget(central);
   core_ = std::make_unique<TAppCore>(*host_, setup.appDir, std::move(setup.link), setup.runKinds);
   core_->SetEvents(*this);
@@ -183,6 +187,8 @@ QWidget* TfrmMain::BuildPages() {
   pageMain = new QTabWidget(this);
   pageMain->setObjectName("pageMain");
   pageMain->setStyleSheet("QTabBar::tab { padding: 4px 9px; }");
+  // Should the tabs ever be wider than the pages, they scroll, whatever the style's preference.
+  pageMain->setUsesScrollButtons(true);
   AddPage(RunPage::Set, "tabsSet", "セット取得",
           "取得定義にしたがってJV-Data（Data Lab.仕様）を取得します", "#1f4e79");
   QWidget* legacy =
@@ -218,12 +224,17 @@ QWidget* TfrmMain::BuildPages() {
 
   // The pages of work not built yet show their banner alone.
   for (QWidget* page : pages_) static_cast<QVBoxLayout*>(page->layout())->addStretch();
+  // Never narrower than its tabs, so that each stays in sight at the window's narrowest.
+  pageMain->tabBar()->ensurePolished();
+  int frame = pageMain->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  pageMain->setMinimumWidth(pageMain->tabBar()->sizeHint().width() + 2 * frame);
   return pageMain;
 }
 
 QWidget* TfrmMain::BuildRightColumn() {
   auto* column = new QWidget(this);
-  column->setFixedWidth(kRightColumnWidth);
+  column->setObjectName("panelRight");
+  column->setMinimumWidth(kRightColumnWidth);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
 
@@ -272,6 +283,10 @@ void TfrmMain::BuildStatusBar() {
   progressDownload->setObjectName("progressDownload");
   progressDownload->setVisible(false);
   bar->addWidget(progressDownload, 1);
+  lblProgress = new QLabel(bar);
+  lblProgress->setObjectName("lblProgress");
+  lblProgress->setVisible(false);
+  bar->addWidget(lblProgress);
 }
 
 void TfrmMain::ApplySettings() {

@@ -132,5 +132,6 @@ class TfrmMain : public QMainWindow, public MainWindowEvents {
   QLabel* panelLink = nullptr;
   QLabel* panelRun = nullptr;
   QProgressBar* progressDownload = nullptr;
+  QLabel* lblProgress = nullptr;
   QMenu* menuKyuKyu = nullptr;
 };

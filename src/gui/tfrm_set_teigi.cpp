@@ -2,12 +2,12 @@
 
 #include "gui/qt_text.h"
 #include "jvlink/data_kind_catalogue.h"
-#include "util/cp932.h"
 #include "util/host.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +23,10 @@ namespace {
 enum Column { kColNo, kColCode, kColName, kColTaisho, kColOption, kColRecords, kColumns };
 
 constexpr int kColumnWidths[kColumns] = {22, 48, 142, 36, 60, 180};
+constexpr int kRowHeight = 18;
+// The record-type boxes stand in two columns of this many, so that the dialog fits on a screen
+// 800 pixels high whatever the data kind shown.
+constexpr int kBoxesPerColumn = 7;
 const char* const kColumnTitles[kColumns] = {"No", "", "データ種別", "対象", "オプション",
                                              "レコード種別"};
 
@@ -48,6 +52,11 @@ std::string RecordList(const BankSpec& bankSpec) {
   return list;
 }
 
+// "RA : レース詳細"
+QString BoxCaption(const RecordSlot& slot) {
+  return Q(std::string(slot.id) + " : " + std::string(slot.label));
+}
+
 // Kinds whose option the user chooses; the others have one JV-Link accepts.
 bool OptionChosenByUser(int dataKind) { return dataKind == 1 || dataKind == 2 || dataKind == 9; }
 int ForcedOption(int dataKind) { return dataKind == 7 || dataKind == 8 ? 2 : 1; }
@@ -62,6 +71,7 @@ TfrmSetTeigi::TfrmSetTeigi(TSetDef& sets, Host& host, int index, QWidget* parent
   for (int k = 1; k <= kSetDataKinds; ++k) ShowRow(k);
   gridSpec->selectRow(0);
   gridSpecClick(1);
+  edtSetTitle->setFocus();
 }
 
 void TfrmSetTeigi::BuildForm() {
@@ -78,6 +88,7 @@ void TfrmSetTeigi::BuildForm() {
   edtSetNo = new QLineEdit(this);
   edtSetNo->setObjectName("edtSetNo");
   edtSetNo->setReadOnly(true);
+  edtSetNo->setFocusPolicy(Qt::NoFocus);
   edtSetNo->setMaximumWidth(40);
   edtSetTitle = new QLineEdit(this);
   edtSetTitle->setObjectName("edtSetTitle");
@@ -101,10 +112,13 @@ void TfrmSetTeigi::BuildForm() {
     gridSpec->setHorizontalHeaderItem(c, new QTableWidgetItem(kColumnTitles[c]));
     gridSpec->setColumnWidth(c, kColumnWidths[c]);
   }
-  gridSpec->verticalHeader()->setDefaultSectionSize(20);
-  gridSpec->setMinimumHeight(gridSpec->horizontalHeader()->sizeHint().height() +
-                             20 * kSetDataKinds + 4);
+  gridSpec->verticalHeader()->setMinimumSectionSize(kRowHeight);
+  gridSpec->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  gridSpec->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  gridSpec->setFixedHeight(gridSpec->horizontalHeader()->sizeHint().height() +
+                           kRowHeight * kSetDataKinds + 2 * gridSpec->frameWidth());
   gridSpec->setMinimumWidth(495);
+  gridSpec->horizontalHeader()->setStretchLastSection(true);
   connect(gridSpec, &QTableWidget::currentCellChanged, this,
           [this](int row, int, int previousRow, int) {
             if (row >= 0 && row != previousRow) gridSpecClick(row + 1);
@@ -116,14 +130,26 @@ void TfrmSetTeigi::BuildForm() {
 
   auto* panel = new QHBoxLayout;
   auto* records = new QGroupBox("取得対象レコード種別", details);
-  auto* recordsLayout = new QVBoxLayout(records);
+  auto* recordsLayout = new QGridLayout(records);
+  recordsLayout->setVerticalSpacing(0);
+  // Each box is as wide as the longest caption of any data kind and keeps its place when hidden,
+  // so that choosing another row never moves or resizes anything.
+  QSize captionSize;
+  for (int k = 1; k <= kSetDataKinds; ++k) {
+    for (const RecordSlot& slot : RecordSlotsOf(k)) {
+      captionSize = captionSize.expandedTo(QCheckBox(BoxCaption(slot)).sizeHint());
+    }
+  }
   for (int i = 0; i < kRecordSlots; ++i) {
     checkRecSpec[i] = new QCheckBox(records);
     checkRecSpec[i]->setObjectName(QString("checkRecSpec%1").arg(i + 1, 2, 10, QChar('0')));
-    recordsLayout->addWidget(checkRecSpec[i]);
+    checkRecSpec[i]->setMinimumSize(captionSize);
+    QSizePolicy policy = checkRecSpec[i]->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    checkRecSpec[i]->setSizePolicy(policy);
+    recordsLayout->addWidget(checkRecSpec[i], i % kBoxesPerColumn, i / kBoxesPerColumn);
   }
-  recordsLayout->addStretch();
-  panel->addWidget(records, 1);
+  panel->addWidget(records);
 
   auto* side = new QVBoxLayout;
   checkTaisho = new QCheckBox("このデータ種別を取得対象とする", details);
@@ -149,6 +175,8 @@ void TfrmSetTeigi::BuildForm() {
   detailsLayout->addLayout(panel);
   layout->addWidget(details);
 
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
   auto* buttons = new QHBoxLayout;
   btnToroku = new QPushButton("セット登録", this);
   btnToroku->setObjectName("btnToroku");
@@ -171,6 +199,8 @@ void TfrmSetTeigi::ShowRow(int dataKind) {
     auto* item = new QTableWidgetItem(Q(texts[c]));
     bool left = c == kColName || c == kColRecords;
     item->setTextAlignment(Qt::AlignVCenter | (left ? Qt::AlignLeft : Qt::AlignHCenter));
+    // The record list of a kind with many types is wider than its column.
+    if (c == kColRecords) item->setToolTip(item->text());
     gridSpec->setItem(dataKind - 1, c, item);
   }
 }
@@ -187,9 +217,7 @@ void TfrmSetTeigi::gridSpecClick(int dataKind) {
   for (std::size_t i = 0; i < checkRecSpec.size(); ++i) {
     bool used = i < recordSlots.size();
     checkRecSpec[i]->setVisible(used);
-    checkRecSpec[i]->setText(used ? Q(std::string(recordSlots[i].id) + " : " +
-                                      std::string(recordSlots[i].label))
-                                  : QString());
+    checkRecSpec[i]->setText(used ? BoxCaption(recordSlots[i]) : QString());
     checkRecSpec[i]->setChecked(!bankSpec.RecSpec[i].empty());
   }
 }
@@ -231,7 +259,7 @@ void TfrmSetTeigi::btnKakuteiClick() {
 void TfrmSetTeigi::btnTorokuClick() {
   std::string title = U(edtSetTitle->text());
   // A title the file cannot hold would make every later save of the store fail.
-  if (!Cp932FromUtf8(title).ok) {
+  if (!sets_.TitleSavable(index_, title)) {
     host_.warn("セット名に使用できない文字が含まれています");
     edtSetTitle->setFocus();
     return;

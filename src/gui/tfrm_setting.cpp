@@ -228,6 +228,12 @@ void TfrmSetting::btnDaitaiApplyClick() {
   const std::string newDay = DecimalMinDigits(NumberOf(edtDaitaiNewDay), 2);
   const int course = comboDaitaiJyo->currentIndex();
   const std::string newDate = year + newMonth + newDay;
+  // Without a course no line can be found, and the question would name none.
+  if (course < 0) {
+    host_.warn("代替開催の場名が選択されていません。");
+    comboDaitaiJyo->setFocus();
+    return;
+  }
   // A line dated on no real day would drop the meeting from the schedule.
   if (!ParseDate8(newDate)) {
     host_.warn("変更後の日付が正しくありません。");

@@ -15,3 +15,14 @@ struct WindowArguments {
 };
 
 WindowArguments ParseWindowArguments(const std::vector<std::string>& args);
+
+// What `ostravel --help` prints.
+extern const char* const kWindowUsage;
+// What the program says, instead of failing inside Qt, when there is no display to show it on.
+extern const char* const kNoDisplayMessage;
+
+// Whether the window has nothing to be shown on: the Qt platform in $QT_QPA_PLATFORM (empty for
+// the default) needs an X display ($DISPLAY) or a Wayland one ($WAYLAND_DISPLAY) that is not
+// there. Platforms that need neither (offscreen, vnc, …) are never missing one.
+bool DisplayMissing(const std::string& platform, const std::string& display,
+                    const std::string& waylandDisplay);

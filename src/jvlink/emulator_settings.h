@@ -3,7 +3,7 @@
 // (a profile file, code page 932, CR LF):
 //   [Emulator]
 //   StoreDir=<folder of the store>
-//   Pace=<files downloaded per JVStatus poll; 0 downloads everything at the first poll>
+//   Pace=<files downloaded per 500 ms from JVOpen on; 0 downloads everything at once>
 
 #include <string>
 

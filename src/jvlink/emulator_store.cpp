@@ -53,22 +53,31 @@ std::optional<StoreFile> FindRealtimeAnswer(const std::string& storeDir,
 
 StoreSettings ReadStoreSettings(const std::string& storeDir) {
   ProfileReader file(ReadFileBytes(storeDir + "/store.ini").value_or(""));
+  StoreSettings settings;
   auto text = [&](const char* section, const char* key) {
     return file.value(section, key).value_or("");
   };
-  auto number = [&](const char* section, const char* key) {
-    return ParseInteger(text(section, key));
+  // Ranges wide enough for any store and JV-Link's codes, narrow enough that no sum overflows.
+  auto number = [&](const char* section, const char* key, int low, int high) -> std::optional<int> {
+    std::string value = text(section, key);
+    if (value.empty()) return std::nullopt;
+    std::optional<int> parsed = ParseInteger(value);
+    if (parsed && *parsed >= low && *parsed <= high) return parsed;
+    settings.refused.push_back({key, "[" + std::string(section) + "] " + key + "=" + value + "（" +
+                                         std::to_string(low) + "～" + std::to_string(high) + "）"});
+    return std::nullopt;
   };
-  StoreSettings settings;
+  constexpr int kMostFiles = 100000;
+  constexpr int kLowestCode = -9999;
   settings.thisWeekFrom = text("Store", "ThisWeekFrom");
-  settings.pace = number("Store", "Pace");
-  settings.initResult = number("Faults", "InitResult");
-  settings.openResult = number("Faults", "OpenResult");
-  settings.rtOpenResult = number("Faults", "RtOpenResult");
-  settings.statusResult = number("Faults", "StatusResult");
-  settings.statusOverCount = number("Faults", "StatusOverCount").value_or(0);
+  settings.pace = number("Store", "Pace", 0, kMostFiles);
+  settings.initResult = number("Faults", "InitResult", kLowestCode, 0);
+  settings.openResult = number("Faults", "OpenResult", kLowestCode, 0);
+  settings.rtOpenResult = number("Faults", "RtOpenResult", kLowestCode, 0);
+  settings.statusResult = number("Faults", "StatusResult", kLowestCode, 0);
+  settings.statusOverCount = number("Faults", "StatusOverCount", -kMostFiles, kMostFiles).value_or(0);
   settings.readErrorFile = text("Faults", "ReadErrorFile");
-  settings.readErrorCode = number("Faults", "ReadErrorCode");
-  settings.closeResult = number("Faults", "CloseResult");
+  settings.readErrorCode = number("Faults", "ReadErrorCode", kLowestCode, -2);
+  settings.closeResult = number("Faults", "CloseResult", kLowestCode, 0);
   return settings;
 }

@@ -21,7 +21,8 @@ std::vector<StoreFile> ListStoredFiles(const std::string& storeDir, const std::s
 std::optional<StoreFile> FindRealtimeAnswer(const std::string& storeDir,
                                             const std::string& dataSpec, const std::string& key);
 
-// store.ini; a missing file or key leaves the value unset.
+// store.ini; a missing file, key or empty value leaves the value unset. A value that is not a
+// number in its key's range is refused: left unset and named in `refused`.
 struct StoreSettings {
   std::string thisWeekFrom;    // [Store] ThisWeekFrom
   std::optional<int> pace;     // [Store] Pace
@@ -33,6 +34,11 @@ struct StoreSettings {
   std::string readErrorFile;        // [Faults] ReadErrorFile
   std::optional<int> readErrorCode;  // [Faults] ReadErrorCode
   std::optional<int> closeResult;   // [Faults] CloseResult
+  struct Refusal {
+    std::string key;   // "StatusOverCount"
+    std::string text;  // "[Faults] StatusOverCount=99999999999（-100000～100000）"
+  };
+  std::vector<Refusal> refused;
 };
 
 StoreSettings ReadStoreSettings(const std::string& storeDir);

@@ -55,4 +55,8 @@ class JvLink {
   virtual int JVFileDelete(const std::string& fileName) = 0;
   // The version property, for example "0480" for 4.8.0.
   virtual std::string JVLinkVersion() const = 0;
+
+  // Not a JV-Link call: why the last call failed, in words, for components that can say (the
+  // emulator names a missing store folder or a refused store.ini value); JV-Link says nothing.
+  virtual std::string Explanation() const { return {}; }
 };

@@ -3,10 +3,12 @@
 #include "util/cp932.h"
 #include "util/integer_text.h"
 #include "util/jvdata_layout.h"
+#include "util/local_time.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
@@ -49,7 +51,9 @@ bool IsFolder(const std::string& path) {
 }  // namespace
 
 JvLinkEmulator::JvLinkEmulator(std::string programDir, std::optional<std::string> storeOverride)
-    : programDir_(std::move(programDir)), cache_(programDir_ + "/" + kDownloadCacheFile) {
+    : programDir_(std::move(programDir)),
+      cache_(programDir_ + "/" + kDownloadCacheFile),
+      clock_(MonotonicNow) {
   EmulatorSettings settings = LoadEmulatorSettings(programDir_);
   if (storeOverride) settings.storeDir = *storeOverride;
   ApplySettings(std::move(settings));
@@ -62,12 +66,15 @@ void JvLinkEmulator::ApplySettings(EmulatorSettings settings) {
 
 int JvLinkEmulator::JVInit(const std::string& softwareId) {
   initialised_ = false;
+  explanation_.clear();
   if (softwareId.empty()) return kJvSidMissing;
   CodecResult sid = Cp932FromUtf8(softwareId);
   if (!sid.ok) return kJvSidInvalid;
   if (sid.text.size() > kMaxSoftwareIdBytes) return kJvSidTooLong;
-  std::optional<int> fault = ReadStoreSettings(settings_.storeDir).initResult;
-  if (fault && *fault != kJvOk) return *fault;
+  store_ = ReadStoreSettings(settings_.storeDir);
+  // Only its own key: the others are read afresh at every request, so mending them needs no restart.
+  if (int refused = RefusedStoreSettings("InitResult"); refused != kJvOk) return refused;
+  if (store_.initResult && *store_.initResult != kJvOk) return *store_.initResult;
   initialised_ = true;
   return kJvOk;
 }
@@ -84,10 +91,29 @@ int JvLinkEmulator::JVSetUIProperties() {
 // Common to JVOpen and JVRTOpen; also reads store.ini afresh, so that faults apply from the next
 // request on.
 int JvLinkEmulator::CheckCanOpen() {
+  explanation_.clear();
   if (!initialised_) return kJvNotInitialised;
   if (open_) return kJvNotClosed;
   store_ = ReadStoreSettings(settings_.storeDir);
-  return kJvOk;
+  return RefusedStoreSettings();
+}
+
+// A fault asked for with a value out of its range is not quietly left out: the request fails
+// and says which.
+int JvLinkEmulator::RefusedStoreSettings(const std::string& onlyKey) {
+  std::string values;
+  for (const StoreSettings::Refusal& refusal : store_.refused) {
+    if (onlyKey.empty() || refusal.key == onlyKey) values += " " + refusal.text;
+  }
+  if (values.empty()) return kJvOk;
+  explanation_ = settings_.storeDir + "/store.ini の値が範囲外です :" + values;
+  return kJvBadSettings;
+}
+
+int JvLinkEmulator::MissingStoreFolder() {
+  explanation_ = "JV-Link エミュレーターのストアフォルダがありません : " + settings_.storeDir +
+                 "（--store フォルダ または「設定 → JV-Linkの設定」で指定して下さい）";
+  return kJvBadSettings;
 }
 
 int JvLinkEmulator::JVOpen(const std::string& dataSpec, const std::string& fromTime, int option,
@@ -100,7 +126,7 @@ int JvLinkEmulator::JVOpen(const std::string& dataSpec, const std::string& fromT
   if (!IsDigits(fromTime, 14)) return kJvBadFromTime;
   if (option < 1 || option > 4) return kJvBadOption;
   if (OptionRefused(dataSpec, option)) return kJvBadDataSpecOption;
-  if (!IsFolder(settings_.storeDir)) return kJvBadSettings;
+  if (!IsFolder(settings_.storeDir)) return MissingStoreFolder();
   if (store_.openResult && *store_.openResult != kJvOk) return *store_.openResult;
 
   files_.clear();
@@ -114,24 +140,35 @@ int JvLinkEmulator::JVOpen(const std::string& dataSpec, const std::string& fromT
   if (files_.empty()) return kJvNoData;
   dataSpec_ = dataSpec;
   downloaded_ = current_ = 0;
+  openedAt_ = clock_();
   readCount = static_cast<int>(files_.size());
   downloadCount = static_cast<int>(toDownload_.size());
   open_ = true;
   return kJvOk;
 }
 
-std::size_t JvLinkEmulator::Pace() const {
+// The files downloaded by now enter the download cache: all of them at once for a pace of 0.
+void JvLinkEmulator::CatchUpDownload() {
+  std::size_t all = toDownload_.size();
   int pace = store_.pace.value_or(settings_.pace);
-  return pace > 0 ? static_cast<std::size_t>(pace) : toDownload_.size();
+  std::size_t target = all;
+  if (pace > 0) {
+    std::int64_t spans = std::max<std::int64_t>(0, (clock_() - openedAt_) / kPaceInterval);
+    // Compared first, so that a request open for long cannot overflow the product.
+    if (static_cast<std::size_t>(spans) < all) {
+      target = std::min(all, static_cast<std::size_t>(spans) * static_cast<std::size_t>(pace));
+    }
+  }
+  if (target <= downloaded_) return;
+  cache_.add(dataSpec_, std::vector<std::string>(toDownload_.begin() + static_cast<long>(downloaded_),
+                                                 toDownload_.begin() + static_cast<long>(target)));
+  downloaded_ = target;
 }
 
 int JvLinkEmulator::JVStatus() {
   if (!open_) return kJvNotOpened;
   if (store_.statusResult && *store_.statusResult != kJvOk) return *store_.statusResult;
-  std::size_t target = std::min(toDownload_.size(), downloaded_ + Pace());
-  cache_.add(dataSpec_, std::vector<std::string>(toDownload_.begin() + downloaded_,
-                                                 toDownload_.begin() + target));
-  downloaded_ = target;
+  CatchUpDownload();
   return static_cast<int>(downloaded_) + store_.statusOverCount;
 }
 
@@ -140,7 +177,7 @@ int JvLinkEmulator::JVRTOpen(const std::string& dataSpec, const std::string& key
   const JvDataSpec* kind = FindJvDataSpec(dataSpec);
   if (kind == nullptr || !kind->realtime) return kJvBadDataSpec;
   if (!IsDigits(key, kind->keyLevel == "race" ? 12 : 8)) return kJvBadKey;
-  if (!IsFolder(settings_.storeDir)) return kJvBadSettings;
+  if (!IsFolder(settings_.storeDir)) return MissingStoreFolder();
   if (store_.rtOpenResult && *store_.rtOpenResult != kJvOk) return *store_.rtOpenResult;
   std::optional<StoreFile> answer = FindRealtimeAnswer(settings_.storeDir, dataSpec, key);
   if (!answer) return kJvNoData;
@@ -211,10 +248,12 @@ void JvLinkEmulator::EndRequest() {
   toDownload_.clear();
 }
 
-// The download stops and the request is over; files not yet downloaded stay out of the cache.
+// The download stops and the request is over; files JVStatus has not yet reported stay out of the
+// cache.
 void JvLinkEmulator::JVCancel() { EndRequest(); }
 
 int JvLinkEmulator::JVClose() {
+  explanation_.clear();
   EndRequest();
   return store_.closeResult.value_or(kJvOk);
 }

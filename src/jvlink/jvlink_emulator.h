@@ -9,6 +9,7 @@
 #include "jvlink/jvlink.h"
 #include "util/line_reader.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -19,6 +20,12 @@ class JvLinkEmulator : public JvLink {
  public:
   // The version property of the emulator.
   static constexpr const char* kVersion = "0100";
+  // The download goes on in the background, as JV-Link's does: "Pace" files in each such span
+  // since the request opened, whether or not anyone asks JVStatus meanwhile.
+  static constexpr std::chrono::milliseconds kPaceInterval{500};
+
+  // Monotonic time; tests give one of their own.
+  using Clock = std::function<std::chrono::milliseconds()>;
 
   // programDir holds the emulator's settings and download cache; storeOverride (--store DIR)
   // takes the place of the settings' store folder.
@@ -30,6 +37,7 @@ class JvLinkEmulator : public JvLink {
   void SetSetupDialog(SetupDialog dialog) { setupDialog_ = std::move(dialog); }
 
   const std::string& StoreDir() const { return settings_.storeDir; }
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
 
   int JVInit(const std::string& softwareId) override;
   int JVSetUIProperties() override;
@@ -43,11 +51,15 @@ class JvLinkEmulator : public JvLink {
   int JVClose() override;
   int JVFileDelete(const std::string& fileName) override;
   std::string JVLinkVersion() const override { return kVersion; }
+  std::string Explanation() const override { return explanation_; }
 
  private:
   void ApplySettings(EmulatorSettings settings);
   int CheckCanOpen();
-  std::size_t Pace() const;
+  // kJvBadSettings, explained, when store.ini holds a refused value (of `onlyKey`, or of any key).
+  int RefusedStoreSettings(const std::string& onlyKey = "");
+  int MissingStoreFolder();
+  void CatchUpDownload();
   void EndRequest();
   int OpenCurrentFile(std::string& fileName);
 
@@ -55,7 +67,9 @@ class JvLinkEmulator : public JvLink {
   EmulatorSettings settings_;
   SetupDialog setupDialog_;
   DownloadCache cache_;
+  Clock clock_;
   bool initialised_ = false;
+  std::string explanation_;  // of the last failed call
 
   // The open request.
   bool open_ = false;
@@ -64,6 +78,7 @@ class JvLinkEmulator : public JvLink {
   std::vector<StoreFile> files_;           // delivered by JVRead, in order
   std::vector<std::string> toDownload_;    // names of the files not yet in the cache
   std::size_t downloaded_ = 0;
+  std::chrono::milliseconds openedAt_{0};
   std::size_t current_ = 0;  // index into files_ of the file being read
   LineReader reader_;
 };

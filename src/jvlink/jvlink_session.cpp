@@ -4,6 +4,7 @@
 #include "util/busy_cursor.h"
 #include "util/fixed_width.h"
 #include "util/host.h"
+#include "util/local_time.h"
 
 #include <exception>
 #include <thread>
@@ -38,13 +39,16 @@ std::string_view WithoutLineEnd(std::string_view record) {
 }  // namespace
 
 TJVLinkSession::TJVLinkSession(std::unique_ptr<JvLink> link, Host& host)
-    : link_(std::move(link)), host_(host) {}
+    : link_(std::move(link)), host_(host), clock_(MonotonicNow) {}
 
 int TJVLinkSession::InitLink(const std::string& softwareId) {
   int result = link_->JVInit(softwareId);
   if (result != kJvOk) ShowLinkError("JVInit（初期化）", result);
   return result;
 }
+
+// After an error code of JV-Link: what the component can say about it, for the log.
+void TJVLinkSession::ExplainLinkFailure() { failure_ = link_->Explanation(); }
 
 int TJVLinkSession::ShowLinkSetup() { return link_->JVSetUIProperties(); }
 
@@ -68,9 +72,12 @@ int TJVLinkSession::OpenStored(const JVLINK_PARA& request) {
   int opened = link_->JVOpen(request_.DataSpec, request_.FromTime, request_.Option, readCount_,
                              downloadCount_, lastFileTimeStamp_);
   if (opened != kJvOk) {
+    ExplainLinkFailure();
     CloseLink();
     return opened == kJvNoData ? kRequestNoData : opened;
   }
+  lastDownloaded_ = 0;
+  lastMoveAt_ = clock_();
   if (downloadCount_ == 0) {
     int result = ReadRecords();
     CloseLink();
@@ -91,11 +98,20 @@ int TJVLinkSession::PollDownload() {
   }
   int downloaded = link_->JVStatus();
   if (downloaded < 0) {
+    ExplainLinkFailure();
     CloseLink();
     return downloaded == kJvNoData ? kRequestNoData : downloaded;
   }
   if (downloaded < downloadCount_) {
     host_.setProgress(downloaded, downloadCount_);
+    if (downloaded != lastDownloaded_) {
+      lastDownloaded_ = downloaded;
+      lastMoveAt_ = clock_();
+    } else if (clock_() - lastMoveAt_ >= kDownloadStallLimit) {
+      link_->JVCancel();
+      failure_ = "ダウンロードが" + std::to_string(kDownloadStallLimit.count()) + "分間進みません";
+      return kRequestFailed;
+    }
     return kStillDownloading;
   }
   if (downloaded > downloadCount_) {
@@ -116,6 +132,7 @@ int TJVLinkSession::OpenRealtime(const JVLINK_PARA& request) {
   BeginRequest(request, Mode::Realtime);
   int opened = link_->JVRTOpen(request_.DataSpec, request_.Key);
   if (opened != kJvOk) {
+    ExplainLinkFailure();
     CloseLink();
     return opened == kJvNoData ? kRequestNoData : opened;
   }
@@ -220,6 +237,7 @@ bool TJVLinkSession::BeyondDateTo(std::string_view jvFileName) const {
 
 void TJVLinkSession::ShowLinkError(const char* call, int code) {
   if (quiet_) return;
+  std::string explanation = link_->Explanation();
   host_.error(std::string("【JV-Link システムエラー】\r\n\r\n") + call + "エラー: " +
-              std::to_string(code));
+              std::to_string(code) + (explanation.empty() ? "" : "\r\n\r\n" + explanation));
 }

@@ -10,9 +10,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Host;
 
@@ -26,8 +28,15 @@ constexpr int kRequestFailed = -999;
 // A JV-Data record shorter than this cannot even hold its common header.
 constexpr std::size_t kMinRecordBytes = 27;
 
+// A download whose JVStatus count has not moved for this long has stalled: the request is
+// cancelled, so that an unattended run ends instead of waiting for ever.
+constexpr std::chrono::minutes kDownloadStallLimit{10};
+
 class TJVLinkSession {
  public:
+  // Monotonic time, for the stall limit; tests give one of their own.
+  using Clock = std::function<std::chrono::milliseconds()>;
+
   TJVLinkSession(std::unique_ptr<JvLink> link, Host& host);
 
   int InitLink(const std::string& softwareId);
@@ -51,10 +60,14 @@ class TJVLinkSession {
   void ClearCancel() { cancelled_ = false; }
   bool IsCancelled() const { return cancelled_; }
   void SetQuiet(bool quiet) { quiet_ = quiet; }
-  // What went wrong when the last request ended with kRequestFailed (UTF-8), for the log.
+  // What went wrong when the last request failed (UTF-8), for the log: the session's own
+  // failures, and JV-Link's errors where the component can explain them; empty otherwise.
   const std::string& LastFailure() const { return failure_; }
+  // Notices about the per-record files of the last request (a broken last line put aside).
+  std::vector<std::string> TakeFileNotices() { return records_.takeNotices(); }
   // The pause between two polls of the download wait (500 ms).
   void SetPollInterval(std::chrono::milliseconds interval) { pollInterval_ = interval; }
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
 
  private:
   enum class Mode : std::uint8_t { None = 0, Stored = 1, Realtime = 2 };
@@ -65,6 +78,7 @@ class TJVLinkSession {
   bool RecordWanted(std::string_view recordId) const;
   bool BeyondDateTo(std::string_view jvFileName) const;
   void ShowLinkError(const char* call, int code);
+  void ExplainLinkFailure();
 
   std::unique_ptr<JvLink> link_;
   Host& host_;
@@ -81,4 +95,7 @@ class TJVLinkSession {
   RecordFileWriter records_;  // the current per-record file and its lines not yet written
   std::string failure_;
   std::chrono::milliseconds pollInterval_{500};
+  Clock clock_;
+  int lastDownloaded_ = 0;                  // JVStatus count at the last move
+  std::chrono::milliseconds lastMoveAt_{0};  // when it moved, or the request opened
 };

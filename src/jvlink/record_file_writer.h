@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class RecordFileWriter {
  public:
@@ -17,8 +19,10 @@ class RecordFileWriter {
   RecordFileWriter(const RecordFileWriter&) = delete;
   RecordFileWriter& operator=(const RecordFileWriter&) = delete;
 
-  // Commits the current file and makes `path` current; an existing file keeps its content and a
-  // last line without a line end gets one. The same path again only commits.
+  // Commits the current file and makes `path` current; an existing file keeps its content. Its
+  // lines are made to end in CR LF as ours do; a last line without a line end that is shorter
+  // than its record type's length (left by a killed process) is moved to path + ".broken" with a
+  // notice, a whole one gets its CR LF. The same path again only commits.
   bool switchTo(const std::string& path);
   // Appends one line (without line end) and CR LF to the current file.
   bool add(std::string_view line);
@@ -32,9 +36,14 @@ class RecordFileWriter {
 
   // What went wrong in the last failed call (UTF-8).
   const std::string& failure() const { return failure_; }
+  // What was done to existing files since the last call (UTF-8, one line each).
+  std::vector<std::string> takeNotices() { return std::exchange(notices_, {}); }
 
  private:
   bool open(const std::string& path);
+  bool mend(const std::string& path);
+  bool toCrLf(int in, const std::string& path);
+  bool putAsideFragment(const std::string& path);
   bool flushBuffer();
   bool fail(const char* what);
   void park();
@@ -51,4 +60,5 @@ class RecordFileWriter {
   // Files visited earlier and fully committed, kept open for the next visit (RA, SE, RA, …).
   std::unordered_map<std::string, int> parked_;  // path → descriptor
   std::string failure_;
+  std::vector<std::string> notices_;
 };

@@ -4,23 +4,15 @@
 #include "jvlink/jvlink_session.h"
 #include "jvlink/result_text.h"
 #include "util/host.h"
+#include "util/local_time.h"
 #include "util/result_codes.h"
 
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::chrono::milliseconds SteadyNow() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
-}
-
-}  // namespace
-
 RunContext::RunContext(Host& host, TConfig& config, TJVLinkSession& session)
-    : host_(host), config_(config), session_(session), clock_(SteadyNow) {}
+    : host_(host), config_(config), session_(session), clock_(MonotonicNow) {}
 
 void RunContext::AddLog(const std::string& text, std::uint8_t before, std::uint8_t after) {
   LogPane& log = host_.mainLog();
@@ -57,7 +49,9 @@ int RunContext::Stored(const JVLINK_PARA& request) {
   AddLog("> 蓄積(" + request.DataSpec + ")", 0, 0);
   int code = session_.OpenStored(request);
   figures_.DownloadTime += Now() - start;
-  return LogRequestOutcome(code, "データなし");
+  int result = LogRequestOutcome(code, "データなし");
+  LogFileNotices();
+  return result;
 }
 
 int RunContext::Realtime(const JVLINK_PARA& request) {
@@ -69,7 +63,18 @@ int RunContext::Realtime(const JVLINK_PARA& request) {
   figures_.DownloadTime += Now() - start;
   int result = LogRequestOutcome(code, "…… 該当データなし");
   if (code == kJvBadKey) AddLog("> " + request.Key, 1, 0);
+  LogFileNotices();
   return result;
+}
+
+void RunContext::LogFileNotices() {
+  for (const std::string& notice : session_.TakeFileNotices()) AddLog("> " + notice, 0, 0);
+}
+
+bool RunContext::SaveSettings() {
+  if (config_.SaveSettings()) return true;
+  AddLog("> 設定ファイルを保存できませんでした : " + config_.IniPath, 1, 0);
+  return false;
 }
 
 const std::string& RunContext::LastFileTimeStamp() const { return session_.LastFileTimeStamp(); }
@@ -91,9 +96,7 @@ int RunContext::LogRequestOutcome(int code, const char* noDataText) {
   }
   AppendLog("…… ERROR");
   AddLog("> " + ErrorText(code), 1, 0);
-  if (code == kRequestFailed && !session_.LastFailure().empty()) {
-    AddLog("> " + session_.LastFailure(), 0, 0);
-  }
+  if (!session_.LastFailure().empty()) AddLog("> " + session_.LastFailure(), 0, 0);
   return kResultFailed;
 }
 

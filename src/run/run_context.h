@@ -42,6 +42,9 @@ class RunContext {
   // 0 done (OkCount + 1), 5 cancelled, 6 no data, 9 failed.
   int Stored(const JVLINK_PARA& request);
   int Realtime(const JVLINK_PARA& request);
+  // Saves the settings a run advanced (from-times); on failure logs a line naming the file and
+  // returns false, and the run must fail, or its next run fetches the same records again.
+  bool SaveSettings();
   // The time stamp JVOpen gave the last stored request.
   const std::string& LastFileTimeStamp() const;
   // The request of the last request step.
@@ -68,6 +71,8 @@ class RunContext {
 
  private:
   int LogRequestOutcome(int code, const char* noDataText);
+  // What the session had to do to the per-record files (a broken last line put aside).
+  void LogFileNotices();
 
   Host& host_;
   TConfig& config_;

@@ -104,8 +104,10 @@ bool TSetDef::ApplyLine(std::string_view key, std::string_view value, int& curre
   Bank& bank = banks_[static_cast<std::size_t>(current - 1)];
   if (key == "SetTitle") {
     CodecResult title = Utf8FromCp932(value);
-    if (!title.ok) return false;
-    bank.SetTitle = title.text;
+    std::optional<std::string>& undecoded = undecodedTitles_[static_cast<std::size_t>(current - 1)];
+    // The file is code page 932 data: bytes that are not stay as they are for the next save.
+    undecoded = title.ok ? std::nullopt : std::optional<std::string>(value);
+    bank.SetTitle = title.ok ? title.text : Utf8FromCp932Lossy(value);
     return true;
   }
   std::optional<SetDefLine> parsed = ParseSetDefValue(value);
@@ -120,15 +122,21 @@ bool TSetDef::ApplyLine(std::string_view key, std::string_view value, int& curre
 bool TSetDef::Load() {
   std::error_code error;
   if (fs::status(path_, error).type() == fs::file_type::not_found) return true;
-  std::optional<std::vector<std::string>> lines = ReadTextLines(path_);
-  if (!lines) {
-    host_.error(std::string(kReadError) + "\r\n\r\n" + path_);
+  complete_ = false;
+  std::optional<std::string> bytes = ReadFileBytes(path_);
+  if (!bytes) {
+    fileUnreadable_ = true;
+    std::string reason = std::strerror(errno);
+    std::optional<std::string> kept = KeepUnreadCopy(path_);
+    host_.error(std::string(kReadError) + "\r\n\r\n" + path_ + " (" + reason + ")" +
+                UnreadCopyNote(kept));
     return false;
   }
 
+  std::vector<std::string> lines = SplitEditedLines(*bytes);
   int current = 0;  // set number of the last "SetNo"; 0 before the first
-  for (std::size_t row = 0; row < lines->size(); ++row) {
-    const std::string& line = (*lines)[row];
+  for (std::size_t row = 0; row < lines.size(); ++row) {
+    const std::string& line = lines[row];
     std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
     std::string_view key(line.data(), equals);
@@ -141,21 +149,41 @@ bool TSetDef::Load() {
       return false;
     }
   }
+  complete_ = true;
   return true;
 }
 
+std::optional<std::string> TSetDef::TitleBytes(int index) const {
+  const std::string& title = banks_.at(static_cast<std::size_t>(index)).SetTitle;
+  const std::optional<std::string>& undecoded = undecodedTitles_[static_cast<std::size_t>(index)];
+  if (undecoded && title == Utf8FromCp932Lossy(*undecoded)) return undecoded;
+  CodecResult bytes = Cp932FromUtf8(title);
+  if (!bytes.ok) return std::nullopt;
+  return bytes.text;
+}
+
+bool TSetDef::TitleSavable(int index, const std::string& title) const {
+  const std::optional<std::string>& undecoded = undecodedTitles_.at(static_cast<std::size_t>(index));
+  return Cp932FromUtf8(title).ok || (undecoded && title == Utf8FromCp932Lossy(*undecoded));
+}
+
 bool TSetDef::Save() {
+  if (fileUnreadable_) {
+    host_.error(std::string(kWriteError) + "\r\n\r\n" + path_ +
+                " (読み込めなかったファイルは上書きしません)");
+    return false;
+  }
   std::vector<std::string> lines{kHeader};
   for (int n = 1; n <= kSetCount; ++n) {
     const Bank& bank = banks_[static_cast<std::size_t>(n - 1)];
-    CodecResult title = Cp932FromUtf8(bank.SetTitle);
-    if (!title.ok || title.text.find_first_of("\r\n") != std::string::npos) {
+    std::optional<std::string> title = TitleBytes(n - 1);
+    if (!title || title->find_first_of("\r\n") != std::string::npos) {
       host_.error(std::string(kWriteError) + "\r\n\r\nSetNo=" + std::to_string(n) +
                   " : SetTitle=" + bank.SetTitle);
       return false;
     }
     lines.push_back("SetNo=" + std::to_string(n));
-    lines.push_back("SetTitle=" + title.text);
+    lines.push_back("SetTitle=" + *title);
     for (int k = 1; k <= kSetDataKinds; ++k) {
       lines.push_back(SetDefText(k, bank.Specs[static_cast<std::size_t>(k - 1)]));
     }
@@ -165,6 +193,7 @@ bool TSetDef::Save() {
     host_.error(std::string(kWriteError) + "\r\n\r\n" + path_ + " (" + std::strerror(errno) + ")");
     return false;
   }
+  complete_ = true;
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,14 +44,26 @@ class TSetDef {
   // Every set untitled, every entry off with option 1 and no record types.
   TSetDef(Host& host, const std::string& appDir);
 
-  // Fills the store from "SetDef.dat", tolerant of order and of foreign lines. A missing file
-  // leaves the initial state. A line that cannot be read ends the reading there with an error
-  // box; what was read before stays, and the file is copied aside first so that the next Save
-  // does not lose its unread part. False after such a failure.
+  // Fills the store from "SetDef.dat", tolerant of order, of foreign lines and of the line ends
+  // editors write. A missing file leaves the initial state. A line that cannot be read ends the
+  // reading there with an error box; what was read before stays, and the file is copied aside
+  // first so that the next Save does not lose its unread part. A file that cannot be read at all
+  // (a read error of the disk) is reported with the system's reason and never saved over. A
+  // title that is not code page 932 is kept byte for byte and shown with replacement characters.
+  // False after a failure.
   bool Load();
   // Writes the whole store (209 lines) through a temporary file; a failure is reported and
-  // leaves the previous file as it was. False after a failure.
+  // leaves the previous file as it was. Refused after a load that could not read the file. False
+  // after a failure.
   bool Save();
+  // False after a load that did not read the file whole, until the store is saved: the sets may
+  // lack what the file held, so runs must not take them for the user's.
+  bool Complete() const { return complete_; }
+  // The last load found the file but could not read it: nothing may be saved over it.
+  bool FileUnreadable() const { return fileUnreadable_; }
+  // Whether Save can write `title` for set `index`: code page 932 text, or the title as read from
+  // the file unchanged.
+  bool TitleSavable(int index, const std::string& title) const;
 
   // index 0..12 (set number - 1); other indexes throw std::out_of_range.
   Bank GetBank(int index) const;
@@ -67,9 +80,17 @@ class TSetDef {
   // the last "SetNo" line, 0 before the first.
   bool ApplyLine(std::string_view key, std::string_view value, int& current);
 
+  // The title's bytes as Save writes them: the file's own bytes while the title is the one read
+  // from them, else its code page 932 form; nullopt when it has none.
+  std::optional<std::string> TitleBytes(int index) const;
+
   Host& host_;
   std::string path_;
   std::array<Bank, kSetCount> banks_;
+  // Titles read from the file that are not code page 932: their bytes, by set index.
+  std::array<std::optional<std::string>, kSetCount> undecodedTitles_;
+  bool complete_ = true;
+  bool fileUnreadable_ = false;
 };
 
 // The initial state of one set.

@@ -5,10 +5,32 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <string_view>
 #include <utility>
 
+namespace {
+
+constexpr std::string_view kTempMark = ".tmp";
+
+// The process id of a temporary file's name, or 0 when the name is not one.
+pid_t WriterOf(std::string_view name) {
+  std::size_t mark = name.rfind(kTempMark);
+  if (mark == std::string_view::npos || mark == 0) return 0;
+  std::string_view digits = name.substr(mark + kTempMark.size());
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != digits.npos) {
+    return 0;
+  }
+  return static_cast<pid_t>(std::stol(std::string(digits)));
+}
+
+bool Running(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+}  // namespace
+
 AtomicFileWriter::AtomicFileWriter(std::string path, mode_t mode)
-    : path_(std::move(path)), temp_(path_ + ".tmp" + std::to_string(::getpid())) {
+    : path_(std::move(path)), temp_(path_ + std::string(kTempMark) + std::to_string(::getpid())) {
   struct stat existing {};
   if (::stat(path_.c_str(), &existing) == 0) mode = existing.st_mode & 07777;
   fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
@@ -51,4 +73,15 @@ bool AtomicFileWriter::Commit() {
   if (ok() && ::rename(temp_.c_str(), path_.c_str()) != 0) Fail(errno);
   committed_ = ok();
   return committed_;
+}
+
+void RemoveStaleTemporaryFiles(const std::string& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    pid_t writer = WriterOf(entry.path().filename().string());
+    std::error_code ignored;
+    if (writer > 0 && entry.is_regular_file(ignored) && !Running(writer)) {
+      std::filesystem::remove(entry.path(), ignored);
+    }
+  }
 }

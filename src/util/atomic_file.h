@@ -33,3 +33,8 @@ class AtomicFileWriter {
   int error_ = 0;
   bool committed_ = false;
 };
+
+// Removes the temporary files AtomicFileWriter leaves in `folder` when its process is killed in
+// mid-write ("<name>.tmp<pid>" of a process that no longer runs): they may hold secrets (the FTP
+// password) and are never used again. Files of a process still running are left alone.
+void RemoveStaleTemporaryFiles(const std::string& folder);

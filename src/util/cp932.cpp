@@ -21,31 +21,59 @@ class Converter {
 
   CodecResult convert(std::string_view in) {
     CodecResult result;
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    Cursor cursor{in.data(), in.size()};
     result.text.resize(in.size() * 2 + 16);
-    char* inPtr = const_cast<char*>(in.data());
-    std::size_t inLeft = in.size();
     std::size_t produced = 0;
-    while (inLeft > 0) {
-      char* outPtr = result.text.data() + produced;
-      std::size_t outLeft = result.text.size() - produced;
-      std::size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
-      produced = result.text.size() - outLeft;
-      if (rc != static_cast<std::size_t>(-1)) break;
-      if (errno == E2BIG) {
-        result.text.resize(result.text.size() * 2);
-        continue;
-      }
+    if (!run(cursor, result.text, produced)) {
       // EILSEQ or EINVAL (truncated sequence at the end): report where it happened.
       result.ok = false;
-      result.badOffset = in.size() - inLeft;
-      break;
+      result.badOffset = in.size() - cursor.left;
     }
     result.text.resize(produced);
     return result;
   }
 
+  // Every byte that does not convert becomes `replacement`; one pass over the input, however
+  // many such bytes it holds.
+  std::string convertLossy(std::string_view in, std::string_view replacement) {
+    Cursor cursor{in.data(), in.size()};
+    std::string out(in.size() * 3 + 16, '\0');
+    std::size_t produced = 0;
+    while (!run(cursor, out, produced)) {
+      if (out.size() - produced < replacement.size()) out.resize(out.size() * 2);
+      out.replace(produced, replacement.size(), replacement);
+      produced += replacement.size();
+      ++cursor.next;
+      --cursor.left;
+    }
+    out.resize(produced);
+    return out;
+  }
+
  private:
+  struct Cursor {
+    const char* next;
+    std::size_t left;
+  };
+
+  // Converts from the cursor into `out` at `produced` (both advanced), growing `out` when it is
+  // full. False at a byte that does not convert, the cursor on it.
+  bool run(Cursor& cursor, std::string& out, std::size_t& produced) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    while (cursor.left > 0) {
+      char* inPtr = const_cast<char*>(cursor.next);
+      char* outPtr = out.data() + produced;
+      std::size_t outLeft = out.size() - produced;
+      std::size_t rc = iconv(cd_, &inPtr, &cursor.left, &outPtr, &outLeft);
+      cursor.next = inPtr;
+      produced = out.size() - outLeft;
+      if (rc != static_cast<std::size_t>(-1)) return true;
+      if (errno != E2BIG) return false;
+      out.resize(out.size() * 2);
+    }
+    return true;
+  }
+
   iconv_t cd_;
 };
 
@@ -66,15 +94,7 @@ CodecResult Cp932FromUtf8(std::string_view utf8) { return ToCp932().convert(utf8
 CodecResult Utf8FromCp932(std::string_view cp932) { return ToUtf8().convert(cp932); }
 
 std::string Utf8FromCp932Lossy(std::string_view cp932) {
-  std::string out;
-  while (!cp932.empty()) {
-    CodecResult part = Utf8FromCp932(cp932);
-    out += part.text;
-    if (part.ok) break;
-    out += "\xEF\xBF\xBD";
-    cp932.remove_prefix(part.badOffset + 1);
-  }
-  return out;
+  return ToUtf8().convertLossy(cp932, "\xEF\xBF\xBD");
 }
 
 std::string Cp932FromUtf8Lossy(std::string_view utf8) {

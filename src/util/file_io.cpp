@@ -14,7 +14,9 @@ bool ReadFileInto(const std::string& path, std::string& bytes) {
   // A folder opens like a file and reads as empty; it is not a file.
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
     ::close(fd);
+    errno = error;
     return false;
   }
   // One read into a buffer of the file's size; a file that grows meanwhile is read to its end.
@@ -26,8 +28,11 @@ bool ReadFileInto(const std::string& path, std::string& bytes) {
     ssize_t n = full ? ::read(fd, more, sizeof more)
                      : ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n < 0 && errno == EINTR) continue;
+    // Every read is checked: a read error of the disk is not the end of the file.
     if (n < 0) {
+      int error = errno;
       ::close(fd);
+      errno = error;
       return false;
     }
     if (n == 0) break;
@@ -61,6 +66,23 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
+std::vector<std::string> SplitEditedLines(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
   std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) return std::nullopt;
@@ -79,10 +101,10 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, mode_t mod
 }
 
 std::optional<std::string> KeepUnreadCopy(const std::string& path) {
-  // Read and written like any file, so that a read error gives no copy rather than a short one.
+  // Read with every read checked: a copy of a file with a read error would be short or empty.
   std::optional<std::string> bytes = ReadFileBytes(path);
   std::string copy = path + ".bak";
-  if (!bytes || !WriteFileAtomic(copy, *bytes)) return std::nullopt;
+  if (!bytes || !WriteFileAtomic(copy, *bytes, 0600)) return std::nullopt;
   return copy;
 }
 

@@ -8,7 +8,8 @@
 #include <sys/types.h>
 #include <vector>
 
-// The whole file, or nullopt when it cannot be opened or read.
+// The whole file, or nullopt when it cannot be opened or read whole (a folder, a read error of
+// the disk); errno then says why.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 // The same into `bytes`, whose room is used again (for a reader of many files); false when the
 // file cannot be opened or read.
@@ -17,6 +18,10 @@ bool ReadFileInto(const std::string& path, std::string& bytes);
 // Splits text into lines at CR LF or LF; a final line without a line end is kept, a final line
 // end does not add an empty line.
 std::vector<std::string> SplitLines(std::string_view text);
+
+// Splits a text file that people may edit: a UTF-8 byte-order mark at the start is skipped, and
+// CR LF, LF and CR alone each end a line (a CR never occurs inside a code page 932 character).
+std::vector<std::string> SplitEditedLines(std::string_view text);
 
 // Lines of a CP932 text file (bytes kept as they are), or nullopt when it cannot be read.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);

@@ -33,11 +33,15 @@ class Host {
   virtual Answer ask(const std::string& text, bool withCancel = false) = 0;
   // An information box with OK and Cancel; true for OK. Hosts without such a box ask Yes/No.
   virtual bool confirm(const std::string& text) { return ask(text) == Answer::Yes; }
+  // A Yes/No confirmation whose default button is No: for a Yes that deletes files.
+  virtual Answer askDefaultNo(const std::string& text) { return ask(text); }
 
   virtual void setBusy(bool busy) = 0;                  // hourglass cursor
   virtual void setStatus(const std::string& text) = 0;  // the status bar's run panel
   // Download progress beyond what JV-Link itself shows; total 0 hides it.
   virtual void setProgress(int done, int total) = 0;
+  // The run's overall step beside the download progress ("データ種別 3 / 7"); empty hides it.
+  virtual void setRunStep(const std::string& /*text*/) {}
 
   // Lets pending window events run: repaint, and the cancel button being pressed.
   virtual void pump() = 0;

@@ -8,14 +8,22 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Where the digits of an integer text begin, or npos when it is not one.
+std::size_t DigitsStart(std::string_view text) {
+  std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return start;
+  std::size_t digits = (text[start] == '+' || text[start] == '-') ? start + 1 : start;
+  bool allDigits = digits < text.size() &&
+                   std::all_of(text.begin() + static_cast<long>(digits), text.end(), IsDigit);
+  return allDigits ? digits : std::string_view::npos;
+}
+
 template <typename Int>
 std::optional<Int> ParseDecimal(std::string_view text) {
-  std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return std::nullopt;
-  std::size_t digits = (text[start] == '+' || text[start] == '-') ? start + 1 : start;
-  if (digits >= text.size() || !IsDigit(text[digits])) return std::nullopt;
+  std::size_t digits = DigitsStart(text);
+  if (digits == std::string_view::npos) return std::nullopt;
   // from_chars takes the minus sign itself (so INT_MIN parses) but not the plus sign.
-  std::size_t from = text[start] == '-' ? start : digits;
+  std::size_t from = digits > 0 && text[digits - 1] == '-' ? digits - 1 : digits;
   Int value = 0;
   const char* end = text.data() + text.size();
   auto [stop, error] = std::from_chars(text.data() + from, end, value);
@@ -24,6 +32,8 @@ std::optional<Int> ParseDecimal(std::string_view text) {
 }
 
 }  // namespace
+
+bool IsIntegerText(std::string_view text) { return DigitsStart(text) != std::string_view::npos; }
 
 std::optional<int> ParseInteger(std::string_view text) { return ParseDecimal<int>(text); }
 

@@ -13,6 +13,10 @@ std::optional<int> ParseInteger(std::string_view text);
 // The same for values that need 64 bits (ten-digit prize sums).
 std::optional<long long> ParseLongInteger(std::string_view text);
 
+// Whether `text` has the form ParseInteger reads, whatever its value: true for a number too large
+// for an int, which is then out of range rather than not a number.
+bool IsIntegerText(std::string_view text);
+
 // The decimal text of `value` with at least `digits` digits, zeros in front ("%.*d": 7 and 2 give
 // "07", -7 and 2 give "-07", 123 and 2 give "123"). Unlike the fixed-width ZeroPadded, nothing is
 // cut.

@@ -42,3 +42,8 @@ std::string LocalTimeStampDaysAgo(int days) {
   std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &then);
   return text;
 }
+
+std::chrono::milliseconds MonotonicNow() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}

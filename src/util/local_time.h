@@ -1,5 +1,5 @@
 #pragma once
-// The local wall clock, in the forms the program stores.
+// The local wall clock, in the forms the program stores; and a monotonic clock for elapsed times.
 
 #include <chrono>
 #include <functional>
@@ -25,3 +25,7 @@ std::string FormatTimeStamp(const LocalDateTime& moment);
 
 // The local date and time `days` days before now, as "yyyymmddhhnnss".
 std::string LocalTimeStampDaysAgo(int days);
+
+// Milliseconds of a monotonic clock: differences of it are elapsed times, whatever the wall clock
+// does meanwhile.
+std::chrono::milliseconds MonotonicNow();

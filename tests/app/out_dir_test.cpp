@@ -4,6 +4,7 @@
 #include "support/temp_dir.h"
 #include "util/result_codes.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -14,13 +15,19 @@ using Lines = std::vector<std::string>;
 
 using OutDirTest = CoreTest;
 
-TEST_F(OutDirTest, ListsAtMost1000FilesOfTheRepresentativeFolderItself) {
-  for (int i = 0; i < 1500; ++i) WriteAll(store.Out("f" + std::to_string(i) + ".txt"), "");
+TEST_F(OutDirTest, ListsAtMost1000FilesOfTheRepresentativeFolderItselfByName) {
+  Lines byName;
+  for (int i = 0; i < 1500; ++i) {
+    byName.push_back("f" + std::to_string(i) + ".txt");
+    WriteAll(store.Out(byName.back()), "");
+  }
+  std::sort(byName.begin(), byName.end());
+  byName.resize(1000);
   fs::create_directories(store.Out("sub"));
   core.Config().OutDir[1] = store.programDir;  // other slots play no part
 
   core.RefreshOutDirList();
-  EXPECT_EQ(core.OutDirFiles().size(), 1000u);
+  EXPECT_EQ(core.OutDirFiles(), byName);
   EXPECT_EQ(events.outDirListChanges, 1);
   for (const std::string& name : core.OutDirFiles()) EXPECT_NE(name, "sub");
 

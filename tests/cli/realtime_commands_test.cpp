@@ -69,22 +69,25 @@ TEST_F(RealtimeCommandTest, RunsThePagesWorkForTheChosenDayCoursesAndRaces) {
 TEST_F(RealtimeCommandTest, TheChoiceIsCheckedAsThePageChecksIt) {
   CliRun incomplete = run({"--yes", "realtime", "--day", "1", "--courses", "1", "--races", "11"});
   EXPECT_EQ(incomplete.status, 9);
-  EXPECT_NE(incomplete.err.find("データ種別が選択されていません"), std::string::npos);
+  // The page's words, with the options that tick its boxes.
+  EXPECT_NE(incomplete.err.find("データ種別が選択されていません（--odds、--series1、--series2"),
+            std::string::npos)
+      << incomplete.err;
   EXPECT_NE(incomplete.out.find("*** 正常に取得できませんでした"), std::string::npos);
 
   struct Case {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"realtime", "--odds"}, "取得開催日が選択されていません"},
+      {{"realtime", "--odds"}, "取得開催日が選択されていません（--day に"},
       {{"realtime", "--day", "3", "--odds"}, "--day には開催日の番号（1～2）を指定して下さい"},
       {{"realtime", "--day", "1", "--odds", "--courses", "3"}, "この開催日に競馬場3はありません"},
       {{"realtime", "--day", "1", "--odds", "--courses", "4"}, "--courses には"},
       {{"realtime", "--day", "1", "--odds", "--races", "0-3"}, "--races には"},
       {{"realtime", "--day", "1", "--races", "12-13"}, "--races には"},
-      {{"realtime", "--day", "1", "--courses", "1", "--all-courses"}, "使い方: realtime"},
-      {{"realtime", "--day", "1", "--trio"}, "使い方: realtime"},
-      {{"realtime", "convert", "trio"}, "使い方: realtime"},
+      {{"realtime", "--day", "1", "--courses", "1", "--all-courses"}, "使い方: ostravel-cli realtime"},
+      {{"realtime", "--day", "1", "--trio"}, "使い方: ostravel-cli realtime"},
+      {{"realtime", "convert", "trio"}, "使い方: ostravel-cli realtime"},
   };
   for (const Case& c : cases) {
     CliRun refused = run(c.args);

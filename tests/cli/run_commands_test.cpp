@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -33,13 +34,78 @@ bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-TEST_F(RunCommandsTest, StatusShowsFoldersJvLinkAndTheSettingsFile) {
+TEST_F(RunCommandsTest, StatusShowsFoldersJvLinkTheStoreAndTheSettingsFile) {
   CliRun status = run({"status"});
   ASSERT_EQ(status.status, 0) << status.err;
-  EXPECT_TRUE(Has(status.out, "program folder : " + home.path() + "\n"));
-  EXPECT_TRUE(Has(status.out, "settings file  : " + home.file("ostravel.ini") + "\n"));
+  EXPECT_TRUE(Has(status.out, "プログラムのフォルダ : " + home.path() + "（--home）\n"));
+  EXPECT_TRUE(Has(status.out, "設定ファイル         : " + home.file("ostravel.ini") + "\n"));
   EXPECT_TRUE(Has(status.out, "\nJV-Link : 1.0.0\n"));
+  EXPECT_TRUE(Has(status.out, "\nJV-Link エミュレーターのストアフォルダ : " + store.storeDir + "\n"));
   EXPECT_TRUE(fs::exists(home.file("ostravel.ini")));
+  // The window's directions become the command line's.
+  EXPECT_TRUE(Has(status.err, "「ostravel-cli schedule update」を実行し、")) << status.err;
+  EXPECT_FALSE(Has(status.err, "メニュー")) << status.err;
+
+  // Without a store: where it was looked for, and how to give one; requests say so in the log.
+  fs::remove_all(store.storeDir);
+  status = run({"status"});
+  EXPECT_TRUE(Has(status.out, store.storeDir + "（ありません。--store フォルダ で指定して下さい）\n"));
+  CliRun fetch = run({"--yes", "individual-stored", "--dataspec", "RACE", "--from",
+                      "20230101000000", "--option", "1"});
+  EXPECT_EQ(fetch.status, 9);
+  EXPECT_TRUE(Has(fetch.out, "> -211 （レジストリ内容が不正）\n> JV-Link エミュレーターのストアフォルダがありません : " +
+                                 store.storeDir)) << fetch.out;
+}
+
+TEST_F(RunCommandsTest, WithoutHomeTheFolderComesFromTheEnvironmentNotTheProgramFolder) {
+  const std::string programFolder = fs::path(OSTRAVEL_CLI).parent_path().string();
+  ASSERT_FALSE(fs::exists(programFolder + "/ostravel.ini")) << "not a portable installation";
+  TempDir xdg;
+  struct Case {
+    const char* ostravelHome;
+    const char* xdgDataHome;
+    std::string folder;
+    std::string source;
+  } cases[] = {
+      {home.path().c_str(), xdg.path().c_str(), home.path(), "$OSTRAVEL_HOME"},
+      {nullptr, xdg.path().c_str(), xdg.file("ostravel"), "$XDG_DATA_HOME/ostravel"},
+  };
+  for (const Case& c : cases) {
+    if (c.ostravelHome) {
+      setenv("OSTRAVEL_HOME", c.ostravelHome, 1);
+    } else {
+      unsetenv("OSTRAVEL_HOME");
+    }
+    setenv("XDG_DATA_HOME", c.xdgDataHome, 1);
+    CliRun status = RunCli(OSTRAVEL_CLI, {"--store", store.storeDir, "status"}, scratch.path());
+    unsetenv("OSTRAVEL_HOME");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(status.status, 0) << status.err;
+    EXPECT_TRUE(Has(status.out, "プログラムのフォルダ : " + c.folder + "（" + c.source + "）\n"))
+        << status.out;
+    EXPECT_TRUE(fs::exists(c.folder + "/ostravel.ini")) << c.source;
+  }
+  EXPECT_FALSE(fs::exists(programFolder + "/ostravel.ini"));
+  EXPECT_FALSE(fs::exists(programFolder + "/Temp"));
+}
+
+TEST_F(RunCommandsTest, HelpAndRefusalsAreJapaneseWithTheCommandLineWay) {
+  CliRun help = RunCli(OSTRAVEL_CLI, {"--help"}, scratch.path());
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(Has(help.out, "使い方: ostravel-cli [--home フォルダ]"));
+  EXPECT_TRUE(Has(help.out, "\n  set N\n      セット N のデータ種別を"));
+  EXPECT_TRUE(Has(help.out, "終了コード: 0 正常"));
+  CliRun unknown = RunCli(OSTRAVEL_CLI, {"--colour"}, scratch.path());
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_TRUE(Has(unknown.err, "不明なオプションか、値が指定されていません: --colour"));
+
+  // No representative folder: the refusal names the command that sets one.
+  ASSERT_EQ(run({"settings", "set", "FOLDER.OutDir0", ""}).status, 0);
+  CliRun refused = run({"--yes", "set", "1"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_TRUE(Has(refused.err, "警告: 出力用【代表フォルダ】が指定されていません。\n\n"
+                               "「ostravel-cli settings set FOLDER.OutDir0 フォルダ」で指定して下さい。"))
+      << refused.err;
 }
 
 TEST_F(RunCommandsTest, StatusShowsAJvLinkThatCannotStart) {
@@ -105,7 +171,7 @@ TEST_F(RunCommandsTest, BadArgumentsAreRefusedBeforeAnyRun) {
     CliRun refused = run(args);
     EXPECT_EQ(refused.status, 2) << args[2];
     EXPECT_TRUE(refused.out.empty()) << refused.out;
-    EXPECT_TRUE(Has(refused.err, "warning: ")) << refused.err;
+    EXPECT_TRUE(Has(refused.err, "警告: ")) << refused.err;
   }
   EXPECT_FALSE(fs::exists(output()));
 }

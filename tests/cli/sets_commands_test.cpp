@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace {
 
@@ -45,6 +46,31 @@ TEST_F(SetsCommandsTest, SetRunsTheSetsKindsAndSavesTheirFromTimes) {
   EXPECT_TRUE(Has(ReadAll(home.file("ostravel.ini")), "FromTime2=29991231000000\r\n"));
   EXPECT_TRUE(Has(ReadAll(home.file("SetDef.dat")), Sjis("SetNo=2\r\nSetTitle=レース\r\n")))
       << "the sets are saved on closing, as the window does";
+}
+
+TEST_F(SetsCommandsTest, SetDefinitionsNotReadWholeFailTheSetAndAreKept) {
+  store.AddStored("RACE", "RARA", "20230105", "29991231000000", {Record("RA", "20230105", "ra")});
+  // Set 2 lies beyond a line that cannot be read.
+  const std::string broken = Sjis("SetNo=1\r\nSetTitle=一\r\nSetNo=x\r\nSetNo=2\r\n"
+                                  "SetDef=2,RACE,1,1,RA,,,,,,,,,,,,,/\r\n");
+  WriteAll(home.file("SetDef.dat"), broken);
+  CliRun run2 = run({"--yes", "set", "2"});
+  EXPECT_EQ(run2.status, 9) << run2.out << run2.err;
+  EXPECT_TRUE(Has(run2.err, "取得データ定義ファイル読込エラー"));
+  EXPECT_TRUE(Has(run2.out, "> セット定義ファイルを最後まで読み込めなかったため、取得を行いません\n"));
+  EXPECT_FALSE(Has(run2.out, "蓄積(RACE)"));
+  EXPECT_EQ(ReadAll(home.file("SetDef.dat.bak")), broken);
+
+  // A file that cannot be read at all: every command fails and nothing is written over it.
+  std::filesystem::remove(home.file("SetDef.dat"));
+  std::filesystem::create_symlink("/proc/self/mem", home.file("SetDef.dat"));
+  for (std::vector<std::string> args : {std::vector<std::string>{"--yes", "set", "2"},
+                                        std::vector<std::string>{"status"}}) {
+    CliRun refused = run(args);
+    EXPECT_EQ(refused.status, 9) << args.back();
+    EXPECT_TRUE(Has(refused.err, "SetDef.dat (Input/output error)")) << refused.err;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(home.file("SetDef.dat")));
 }
 
 TEST_F(SetsCommandsTest, ASignalIsTheCancelButton) {

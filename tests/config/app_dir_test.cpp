@@ -6,11 +6,11 @@
 
 namespace {
 
-TEST(ChooseAppDir, TakesTheFirstUsableSource) {
+TEST(ChooseAppDir, TakesTheFirstUsableSourceAndSaysWhich) {
   AppDirSources all;
   all.homeOption = "/opt/home/";
   all.programFolder = "/usr/local/bin";
-  all.programFolderWritable = true;
+  all.programFolderHoldsSettings = true;
   all.ostravelHome = "/srv/ostravel";
   all.xdgDataHome = "/data/xdg";
   all.home = "/home/user";
@@ -18,36 +18,41 @@ TEST(ChooseAppDir, TakesTheFirstUsableSource) {
   struct Case {
     const char* name;
     void (*change)(AppDirSources&);
-    const char* expected;
+    const char* folder;
+    const char* source;
   } cases[] = {
-      {"--home overrides all", [](AppDirSources&) {}, "/opt/home"},
-      {"writable program folder", [](AppDirSources& s) { s.homeOption.reset(); }, "/usr/local/bin"},
-      {"$OSTRAVEL_HOME",
+      {"--home overrides all", [](AppDirSources&) {}, "/opt/home", "--home"},
+      {"a portable installation",
+       [](AppDirSources& s) { s.homeOption.reset(); },
+       "/usr/local/bin", "プログラムのフォルダ（ostravel.ini があります）"},
+      {"$OSTRAVEL_HOME, the program folder holding no settings",
        [](AppDirSources& s) {
          s.homeOption.reset();
-         s.programFolderWritable = false;
+         s.programFolderHoldsSettings = false;
        },
-       "/srv/ostravel"},
+       "/srv/ostravel", "$OSTRAVEL_HOME"},
       {"$XDG_DATA_HOME",
        [](AppDirSources& s) {
          s.homeOption.reset();
-         s.programFolderWritable = false;
+         s.programFolderHoldsSettings = false;
          s.ostravelHome.clear();
        },
-       "/data/xdg/ostravel"},
+       "/data/xdg/ostravel", "$XDG_DATA_HOME/ostravel"},
       {"relative $XDG_DATA_HOME is ignored",
        [](AppDirSources& s) {
          s.homeOption.reset();
-         s.programFolderWritable = false;
+         s.programFolderHoldsSettings = false;
          s.ostravelHome.clear();
          s.xdgDataHome = "rel";
        },
-       "/home/user/.local/share/ostravel"},
+       "/home/user/.local/share/ostravel", "~/.local/share/ostravel"},
   };
   for (const Case& c : cases) {
     AppDirSources sources = all;
     c.change(sources);
-    EXPECT_EQ(ChooseAppDir(sources), c.expected) << c.name;
+    AppDirChoice choice = ChooseAppDir(sources);
+    EXPECT_EQ(choice.folder, c.folder) << c.name;
+    EXPECT_EQ(choice.source, c.source) << c.name;
   }
 }
 

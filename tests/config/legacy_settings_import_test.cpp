@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -114,6 +116,7 @@ TEST_F(LegacyImportTest, AFailedImportKeepsTheFileAndIsTriedAgainAtTheNextStart)
     const char* name;
     std::string badLine;
   } cases[] = {{"above 255", "DenmaType=999"},
+               {"too large even for an int", "DenmaType=99999999999"},
                {"negative", "SeisekiType=-1"},
                {"not code page 932", "LegSetName0=\x81\x20"}};
   for (const Case& c : cases) {
@@ -136,6 +139,63 @@ TEST_F(LegacyImportTest, AFailedImportKeepsTheFileAndIsTriedAgainAtTheNextStart)
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].rfind(kImportError, 0), 0u) << errors[0];
   }
+}
+
+TEST_F(LegacyImportTest, TheImportIsSavedBeforeTheOlderFileGoesAndKeptWhenTheLoadFails) {
+  struct Case {
+    const char* name;
+    std::string settings;  // ostravel.ini
+    bool blockSave;
+    bool loaded;
+    bool olderFileGone;
+  } cases[] = {
+      {"a complete load, without any later save", "[CUSTOM]\r\nFormSheetWidth=900\r\n", false,
+       true, true},
+      {"a key after the import fails the load", "[CUSTOM]\r\nCustomMaxField=70000\r\n", false,
+       false, false},
+      {"the save fails", "[CUSTOM]\r\nFormSheetWidth=900\r\n", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir home;
+    RecordingHost host;
+    WriteAll(home.file("ostravel.ini"), c.settings);
+    WriteAll(home.file("vexlegacy.ini"), "Lzh Out=False\r\n");
+    // The system refusing the write: a folder where the temporary file would go.
+    if (c.blockSave) fs::create_directory(home.file("ostravel.ini.tmp" + std::to_string(::getpid())));
+    TConfig config(host, home.path());
+    EXPECT_EQ(config.LoadSettings(), c.loaded);  // and nothing saves afterwards
+    EXPECT_EQ(!fs::exists(home.file("vexlegacy.ini")), c.olderFileGone);
+    bool saved = ReadAll(home.file("ostravel.ini")).find("\r\nLegLzhOut=0\r\n") != std::string::npos;
+    EXPECT_EQ(saved, c.olderFileGone) << "the older file goes only once its values are saved";
+  }
+}
+
+TEST_F(LegacyImportTest, OlderFilesMadeByCommonEditorsAreRead) {
+  for (std::string lineEnd : {"\r", "\r\r\n"}) {
+    TempDir home;
+    RecordingHost host;
+    WriteAll(home.file("vexlegacy.ini"), "\xEF\xBB\xBFLzh Out=False" + lineEnd + "DenmaType=1" + lineEnd);
+    TConfig config(host, home.path());
+    ASSERT_EQ(config.ImportLegacySettings(), 0);
+    EXPECT_FALSE(config.LegLzhOut) << "exactly \"False\", no stray CR";
+    EXPECT_EQ(config.LegDenmaType, 1);
+  }
+}
+
+TEST_F(LegacyImportTest, AWindowsFolderIsRefusedByItsKeyAndFallsBack) {
+  writeLegacy({"DataOutDir=C:\\JRA\\Data", "DIR_K_KISHU=C:\\JRA\\Kishu", "DIR_S_ALL=/srv/set"});
+  TConfig config(host, dir.path());
+  ASSERT_TRUE(LoadOrCreateSettings(config));
+  EXPECT_EQ(config.OutDir[0], dir.path() + "/Data") << "the default representative folder";
+  EXPECT_EQ(config.OutDir[3], "");
+  EXPECT_EQ(config.GetOutDir(3), dir.path() + "/Data");
+  EXPECT_EQ(config.OutDir[1], "/srv/set");
+  std::vector<std::string> warnings = host.texts(HostMessage::Warn);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("FOLDER.OutDir0=C:\\JRA\\Data"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("FOLDER.OutDir3=C:\\JRA\\Kishu"), std::string::npos) << warnings[1];
+  EXPECT_NE(warnings[1].find("絶対パス"), std::string::npos) << warnings[1];
 }
 
 TEST_F(LegacyImportTest, NoOlderFileGivesNoData) {

@@ -62,15 +62,17 @@ TEST_F(SettingsCliTest, SetRefusesWhatLoadingWouldRefuse) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"settings", "set", "LEGACY.LegDenmaType", "300"}, "out of range"},
-      {{"settings", "set", "LEGACY.LegDenmaType", "-1"}, "out of range"},
-      {{"settings", "set", "AUTODATE.KijunHH", "65536"}, "out of range"},
-      {{"settings", "set", "LEGACY.LegLzhOut", "yes"}, "decimal number"},
-      {{"settings", "set", "FTP.FtpURL", "emoji 😀"}, "code page 932"},
-      {{"settings", "set", "FTP.FtpURL", "two\nlines"}, "one line"},
-      {{"settings", "set", "FTP.NoSuchKey", "1"}, "no such setting"},
-      {{"settings", "set", "FTP.FtpURL"}, "usage"},
-      {{"settings", "list"}, "usage"},
+      {{"settings", "set", "LEGACY.LegDenmaType", "300"}, "範囲外"},
+      {{"settings", "set", "LEGACY.LegDenmaType", "-1"}, "範囲外"},
+      {{"settings", "set", "AUTODATE.KijunHH", "65536"}, "範囲外"},
+      {{"settings", "set", "LEGACY.LegDenmaType", "99999999999"}, "範囲外"},
+      {{"settings", "set", "LEGACY.LegLzhOut", "yes"}, "10進数"},
+      {{"settings", "set", "FTP.FtpURL", "emoji 😀"}, "コードページ932"},
+      {{"settings", "set", "FTP.FtpURL", "two\nlines"}, "1行"},
+      {{"settings", "set", "FOLDER.OutDir3", "C:\\JRA\\Data"}, "絶対パス"},
+      {{"settings", "set", "FTP.NoSuchKey", "1"}, "その設定はありません"},
+      {{"settings", "set", "FTP.FtpURL"}, "使い方: ostravel-cli settings"},
+      {{"settings", "list"}, "使い方: ostravel-cli settings"},
   };
   for (const Case& c : cases) {
     CliRun refused = run(c.args);

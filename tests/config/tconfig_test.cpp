@@ -256,7 +256,7 @@ TEST_F(ConfigTest, ValuesThatAreNotNumbersTakeTheDefaultAndAnyNonZeroNumberIsTru
                        "[legacy]\nlegdenmatype=x1\nLegKyuKyu=2\nLegLzhOut= 0 \n"
                        "[AUTODATE]\nKijunYobi=  6\nKijunHH=0x10\n"
                        "[CUSTOM]\nFormSheetWidth=wide\nFormSheetHeight=700\nCustomFieldAlarm=0\n"
-                       "CustomMaxField=99999999999\n"));
+                       "CustomMaxField=1e3\nFormSheetMax=99999999999\n"));
   TConfig config(host, dir.path());
   ASSERT_TRUE(config.LoadSettings());
   EXPECT_TRUE(host.messages.empty());
@@ -274,13 +274,17 @@ TEST_F(ConfigTest, ValuesThatAreNotNumbersTakeTheDefaultAndAnyNonZeroNumberIsTru
   EXPECT_EQ(config.FormSheetWidth, 800);
   EXPECT_EQ(config.FormSheetHeight, 700);
   EXPECT_FALSE(config.CustomFieldAlarm);
-  EXPECT_EQ(config.CustomMaxField, 255) << "too long for any integer: not a number";
+  EXPECT_EQ(config.CustomMaxField, 255);
+  EXPECT_TRUE(config.FormSheetMax) << "too large for an int, but a number and not 0";
 }
 
 TEST_F(ConfigTest, AnOutOfRangeValueStopsTheLoadAndLeavesLaterKeysAsConstructed) {
   struct Case {
     std::string line;  // in section LEGACY, after LegLzhOut and before LegSetName0
-  } cases[] = {{"LegDenmaType=300"}, {"LegDenmaType=-1"}, {"LegSeisekiType=256"}};
+  } cases[] = {{"LegDenmaType=300"},
+               {"LegDenmaType=-1"},
+               {"LegSeisekiType=256"},
+               {"LegDenmaType=99999999999"}};  // too large even for an int: out of range too
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     TempDir home;
@@ -375,15 +379,96 @@ TEST_F(ConfigTest, ATruncatedFileLoadsWhatItHolds) {
   EXPECT_EQ(config.CustomMaxField, 255);
 }
 
-TEST_F(ConfigTest, AFileThatCannotBeReadIsReportedAndLeftAlone) {
-  fs::create_directory(ini());
+TEST_F(ConfigTest, FilesMadeByCommonEditorsAreRead) {
+  const std::string lines[] = {"[FTP]", "FtpPassword=秘密", "[FUNCTION]", "FuncSet=0",
+                               "[AUTODATE]", "KijunHH=7"};
+  struct Case {
+    const char* name;
+    std::string prefix;
+    std::string lineEnd;
+  } cases[] = {{"UTF-8 byte-order mark", "\xEF\xBB\xBF", "\r\n"},
+               {"CR alone", "", "\r"},
+               {"CR CR LF", "", "\r\r\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir home;
+    RecordingHost host;
+    std::string bytes = c.prefix;
+    for (const std::string& line : lines) bytes += Sjis(line) + c.lineEnd;
+    WriteAll(home.file("ostravel.ini"), bytes);
+    TConfig config(host, home.path());
+    ASSERT_TRUE(LoadOrCreateSettings(config));
+    EXPECT_EQ(config.FtpPassword, "秘密");
+    EXPECT_FALSE(config.FuncSet);
+    EXPECT_EQ(config.KijunHH, 7);
+    EXPECT_TRUE(config.SaveSettings());
+    EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
+  }
+}
+
+TEST_F(ConfigTest, AFileThatCannotBeReadIsKeptAndNeverSavedOver) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* reason;
+    bool copied;  // to ".bak": only what can be read, never an empty copy in its place
+  } cases[] = {
+      {"a folder in its place", [](const std::string& path) { fs::create_directory(path); },
+       "Is a directory", false},
+      // Opens as an empty regular file, and every read fails as a disk's read error does.
+      {"a read error", [](const std::string& path) { fs::create_symlink("/proc/self/mem", path); },
+       "Input/output error", false},
+      {"no section of ours",
+       [](const std::string& path) { WriteAll(path, "FtpPassword=secret\r\n[Other]\r\nx=1\r\n"); },
+       "設定ファイルの形式ではありません", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir home;
+    RecordingHost host;
+    std::string path = home.file("ostravel.ini");
+    c.make(path);
+    std::string before = ReadAll(path);
+    fs::file_type type = fs::symlink_status(path).type();
+    TConfig config(host, home.path());
+    EXPECT_FALSE(LoadOrCreateSettings(config));
+    EXPECT_FALSE(config.SaveSettings()) << "nothing saves over it";
+    std::vector<std::string> errors = host.texts(HostMessage::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(StartsWith(errors[0], kReadError + "\r\n\r\n" + path + " (" + c.reason + ")"))
+        << errors[0];
+    EXPECT_TRUE(StartsWith(errors[1], kWriteError)) << errors[1];
+    EXPECT_EQ(fs::symlink_status(path).type(), type);
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_FALSE(config.FuncSet) << "nothing read: the construction state";
+    EXPECT_EQ(fs::exists(path + ".bak"), c.copied);
+    if (c.copied) {
+      EXPECT_EQ(ReadAll(path + ".bak"), before);
+    }
+  }
+  // A file with nothing in it has nothing to lose: the defaults.
+  TempDir home;
+  RecordingHost host;
+  TConfig config(host, home.path());
+  WriteAll(home.file("ostravel.ini"), "\r\n  \r\n");
+  EXPECT_TRUE(config.LoadSettings());
+  EXPECT_TRUE(config.SaveSettings());
+}
+
+TEST_F(ConfigTest, StartUpRemovesTheTemporaryFilesOfKilledSavesOnly) {
+  const std::string mine = std::to_string(::getpid());
+  WriteAll(dir.file("ostravel.ini.tmp999999999"), "FtpPassword=secret");  // no such process
+  WriteAll(dir.file("SetDef.dat.tmp999999998"), "x");
+  WriteAll(dir.file("schedule.dat.tmp" + mine), "a save going on");
+  WriteAll(dir.file("notes.tmp"), "x");
+  WriteAll(dir.file("data.tmp12ab"), "x");
   TConfig config(host, dir.path());
-  EXPECT_FALSE(LoadOrCreateSettings(config));
-  std::vector<std::string> errors = host.texts(HostMessage::Error);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_TRUE(StartsWith(errors[0], kReadError));
-  EXPECT_TRUE(fs::is_directory(ini()));
-  EXPECT_FALSE(config.FuncSet);
+  ASSERT_TRUE(LoadOrCreateSettings(config));
+  EXPECT_FALSE(fs::exists(dir.file("ostravel.ini.tmp999999999")));
+  EXPECT_FALSE(fs::exists(dir.file("SetDef.dat.tmp999999998")));
+  for (std::string kept : {"schedule.dat.tmp" + mine, std::string("notes.tmp"), std::string("data.tmp12ab")}) {
+    EXPECT_TRUE(fs::exists(dir.file(kept))) << kept;
+  }
 }
 
 TEST_F(ConfigTest, AFailedSaveIsReportedAndKeepsThePreviousFile) {

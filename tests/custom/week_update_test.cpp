@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -129,7 +131,7 @@ TEST_F(WeekUpdateTest, TheFromTimeIsTheLastAcquisitionUnlessRefetchIsAsked) {
   }
 }
 
-TEST_F(WeekUpdateTest, ACancelOrAFailedRequestEndsTheRunBeforeAnyImport) {
+TEST_F(WeekUpdateTest, ACancelAFailedRequestOrAFailedSaveEndsTheRunBeforeAnyImport) {
   FillStore();
   config.CustomLatestFromTime = "20260612000000";
   context.RequestCancel();
@@ -142,6 +144,14 @@ TEST_F(WeekUpdateTest, ACancelOrAFailedRequestEndsTheRunBeforeAnyImport) {
   EXPECT_FALSE(Logged("> データベースの更新"));
   EXPECT_EQ(config.CustomLatestFromTime, "20260612000000");
   EXPECT_EQ(Rows("select count(*) from KYOSOBA"), Texts{"0"});
+
+  // The advanced from-time cannot be kept (the system refuses the write): the run fails.
+  context.BeginRun();
+  store.WriteStoreIni("[Store]\r\nThisWeekFrom=20260611\r\n");
+  std::filesystem::create_directory(config.IniPath + ".tmp" + std::to_string(::getpid()));
+  EXPECT_EQ(UpdateWeekDatabase(context, db, *schedule, {}), kResultFailed);
+  EXPECT_TRUE(Logged("> 設定ファイルを保存できませんでした : " + config.IniPath));
+  EXPECT_FALSE(Logged("> データベースの更新"));
 }
 
 TEST_F(WeekUpdateTest, RealtimeDataIsFetchedForRaceDaysFromNineOClock) {

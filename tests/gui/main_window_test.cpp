@@ -6,6 +6,7 @@
 #include "dialog_test_helpers.h"
 #include "gui/memo_log_pane.h"
 #include "jvlink/emulator_settings.h"
+#include "sets/set_def.h"
 #include "sets/schedule.h"
 #include "support/core_fixture.h"
 #include "util/date_text.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -368,6 +370,67 @@ TEST_F(MainWindowTest, ClosingDuringARunCancelsItAndClosesWhenItHasEnded) {
   EXPECT_FALSE(closedDuringRun) << "refused while the run is on";
   EXPECT_TRUE(Contains(LogLines(*window), "> キャンセルされました"));
   EXPECT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
+}
+
+TEST_F(MainWindowTest, ASetRunShowsItsStepAndTheFileCountBesideTheBar) {
+  WriteSettings({"[FOLDER]", "OutDir0=" + store.outDir, "[SET]", "FromTime1=20230101000000",
+                 "FromTime2=20230101000000"});
+  store.AddStored("TOKU", "TKTO", "20230105", "20230106100000", {Record("TK", "20230105", "t")});
+  for (const char* stamp : {"20230106120000", "20230106130000"}) {
+    store.AddStored("RACE", "RARA", "20230105", stamp, {Record("RA", "20230105", stamp)});
+  }
+  store.SetPace(1);
+  auto window = Open();
+  ShowAndSettle(*window);
+  TAppCore& core = window->Core();
+  Bank bank = EmptyBank();
+  bank.Specs[0].Taisho = bank.Specs[1].Taisho = true;
+  bank.Specs[0].RecSpec[0] = "TK";
+  bank.Specs[1].RecSpec[0] = "RA";
+  core.Sets().SetBank(0, bank);
+  core.Inputs.activePage = RunPage::Set;
+  core.Inputs.set.selectedSet = 0;
+
+  auto* bar = Child<QProgressBar>(*window, "progressDownload");
+  auto* text = Child<QLabel>(*window, "lblProgress");
+  Lines shown;
+  QObject::connect(bar, &QProgressBar::valueChanged, [&] {
+    shown.push_back((text->isVisible() ? "" : "hidden: ") + text->text().toStdString());
+  });
+  EXPECT_TRUE(core.StartRun(kRunSet).Succeeded());
+  EXPECT_EQ(shown, (Lines{"データ種別 1 / 2　1 / 1", "データ種別 2 / 2　1 / 2", "データ種別 2 / 2　2 / 2"}));
+  EXPECT_FALSE(bar->isTextVisible()) << "the fill would cover it";
+  EXPECT_FALSE(text->isVisible());
+  EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(MainWindowTest, ExtraWidthIsSharedAndEveryTabIsReachableAtTheMinimumWidth) {
+  auto window = Open();
+  ShowAndSettle(*window);
+  auto* pages = Child<QTabWidget>(*window, "pageMain");
+  auto* column = Child<QWidget>(*window, "panelRight");
+  const int pagesAt784 = pages->width();
+  const int columnAt784 = column->width();
+  EXPECT_GE(columnAt784, 236);
+  auto allTabsInSight = [&] {
+    QTabBar* tabs = pages->tabBar();
+    for (int i = 0; i < pages->count(); ++i) {
+      QRect tab = tabs->tabRect(i);
+      if (!pages->rect().contains(QRect(tabs->mapTo(pages, tab.topLeft()), tab.size()))) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(allTabsInSight()) << "at the first size";
+
+  window->resize(1280, 760);
+  QCoreApplication::processEvents();
+  EXPECT_GT(column->width(), columnAt784 + 100) << "the log and the file list widen too";
+  EXPECT_GT(pages->width(), pagesAt784 + 100);
+
+  window->resize(window->minimumSizeHint());
+  QCoreApplication::processEvents();
+  EXPECT_LE(window->width(), 784);
+  EXPECT_TRUE(allTabsInSight()) << "at the narrowest";
 }
 
 TEST_F(MainWindowTest, LogPaneCountsItsLinesForTheFiveHundredLineRule) {

@@ -8,6 +8,7 @@
 #include "util/file_io.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -19,6 +20,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Every record type of RACE, in slot order.
+std::array<std::string, kRecordSlots> Slots13() {
+  return {"RA", "SE", "HR", "H1", "H6", "O1", "O2", "O3", "O4", "O5", "O6", "WF", "JG"};
+}
 
 std::string Cell(QTableWidget* grid, int dataKind, int column) {
   return grid->item(dataKind - 1, column)->text().toStdString();
@@ -107,6 +113,48 @@ TEST_F(SetDialogTest, ShowsTheSetAndEachDataKindWithItsBoxesAndOptionRule) {
   EXPECT_EQ(Box(dialog, 13)->text().toStdString(), "JG : 競走馬除外情報に関する情報");
 }
 
+TEST_F(SetDialogTest, OneLayoutFitsWithinSixHundredPixelsWhateverTheRow) {
+  Bank full = EmptyBank();
+  full.Specs[1].RecSpec = Slots13();  // every RACE type: the longest record list
+  sets.SetBank(4, full);
+  TfrmSetTeigi dialog(sets, host, 4);
+  dialog.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialog.focusWidget(), Find<QLineEdit>(dialog, "edtSetTitle")) << "the first focus";
+
+  const QSize size = dialog.size();
+  EXPECT_LE(size.height(), 600);
+  std::vector<QRect> places;
+  for (int slot = 1; slot <= kRecordSlots; ++slot) places.push_back(Box(dialog, slot)->geometry());
+  for (int k = 1; k <= kSetDataKinds; ++k) {
+    SCOPED_TRACE(k);
+    dialog.gridSpecClick(k);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.size(), size) << "nothing grows or shrinks";
+    EXPECT_EQ(dialog.sizeHint().height(), dialog.height());
+    for (int slot = 1; slot <= kRecordSlots; ++slot) {
+      QCheckBox* box = Box(dialog, slot);
+      EXPECT_EQ(box->geometry(), places[static_cast<std::size_t>(slot - 1)]) << "box " << slot;
+      if (!box->isVisible()) continue;
+      QRect onDialog(box->mapTo(&dialog, QPoint(0, 0)), box->size());
+      EXPECT_TRUE(dialog.rect().contains(onDialog)) << "box " << slot << " is shown whole";
+      EXPECT_GE(box->width(), box->sizeHint().width()) << "box " << slot << " caption is not cut";
+    }
+    for (const char* button : {"btnToroku", "btnCancel", "btnKakutei"}) {
+      QPushButton* shown = Find<QPushButton>(dialog, button);
+      EXPECT_TRUE(dialog.rect().contains(QRect(shown->mapTo(&dialog, QPoint(0, 0)), shown->size())))
+          << button;
+    }
+  }
+  // Thirteen boxes stand in two columns.
+  EXPECT_EQ(Box(dialog, 8)->geometry().top(), Box(dialog, 1)->geometry().top());
+  EXPECT_GT(Box(dialog, 8)->geometry().left(), Box(dialog, 7)->geometry().right());
+
+  QTableWidget* grid = Find<QTableWidget>(dialog, "gridSpec");
+  EXPECT_EQ(grid->item(1, 5)->toolTip().toStdString(), "RA,SE,HR,H1,H6,O1,O2,O3,O4,O5,O6,WF,JG")
+      << "the record list in full, wider than its column";
+}
+
 TEST_F(SetDialogTest, ConfirmStoresThePanelIntoTheCopyOnly) {
   TfrmSetTeigi dialog(sets, host, 2);
   QTableWidget* grid = Find<QTableWidget>(dialog, "gridSpec");
@@ -185,6 +233,17 @@ TEST_F(SetDialogTest, ATitleTheFileCannotHoldIsRefused) {
   EXPECT_NE(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(sets.GetBank(2).SetTitle, "当日");
   EXPECT_TRUE(host.texts(HostMessage::Error).empty());
+}
+
+TEST_F(SetDialogTest, ATitleReadWithBytesThatAreNotCp932RegistersUnchanged) {
+  WriteAll(sets.FilePath(), "SetNo=1\r\nSetTitle=\x80" + std::string("\x8D\xA1") + "\r\n");
+  ASSERT_TRUE(sets.Load());
+  TfrmSetTeigi dialog(sets, host, 0);
+  EXPECT_EQ(Find<QLineEdit>(dialog, "edtSetTitle")->text().toStdString(), "\uFFFD今");
+  Find<QPushButton>(dialog, "btnToroku")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_NE(ReadAll(sets.FilePath()).find("SetTitle=\x80\x8D\xA1\r\n"), std::string::npos);
 }
 
 TEST_F(SetDialogTest, SetPageShowsTitlesAndRefreshesThemAfterTheDialog) {

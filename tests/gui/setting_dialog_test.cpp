@@ -305,19 +305,34 @@ TEST_F(SettingDialogTest, SubstitutionRewritesTheMeetingLineOfTheSchedule) {
   }
 }
 
-TEST_F(SettingDialogTest, SubstitutionRefusesANewDateThatIsNoDay) {
-  WriteAll(SchedulePath(), Ys("0510", "05") + "\r\n");
-  TfrmSetting dialog(core, host);
-  Type(dialog, "edtDaitaiOldMonth", "5");
-  Type(dialog, "edtDaitaiOldDay", "10");
-  Child<QComboBox>(dialog, "comboDaitaiJyo")->setCurrentIndex(4);
-  Type(dialog, "edtDaitaiNewMonth", "2");
-  Type(dialog, "edtDaitaiNewDay", "30");
-  Click(dialog, "btnDaitaiApply");
-  EXPECT_EQ(host.texts(HostMessage::Warn),
-            std::vector<std::string>{"変更後の日付が正しくありません。"});
-  EXPECT_TRUE(host.texts(HostMessage::Ask).empty());
-  EXPECT_EQ(ReadAll(SchedulePath()), Ys("0510", "05") + "\r\n");
+TEST_F(SettingDialogTest, SubstitutionRefusesANewDateThatIsNoDayOrNoCourse) {
+  struct Case {
+    const char* what;
+    int course;  // -1: none chosen
+    const char* newDay;
+    const char* warning;
+    const char* focused;
+  } cases[] = {
+      {"not a day", 4, "30", "変更後の日付が正しくありません。", "edtDaitaiNewMonth"},
+      {"no course", -1, "11", "代替開催の場名が選択されていません。", "comboDaitaiJyo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAll(SchedulePath(), Ys("0510", "05") + "\r\n");
+    host.messages.clear();
+    TfrmSetting dialog(core, host);
+    dialog.show();
+    Type(dialog, "edtDaitaiOldMonth", "5");
+    Type(dialog, "edtDaitaiOldDay", "10");
+    Child<QComboBox>(dialog, "comboDaitaiJyo")->setCurrentIndex(c.course);
+    Type(dialog, "edtDaitaiNewMonth", c.course < 0 ? "5" : "2");
+    Type(dialog, "edtDaitaiNewDay", c.newDay);
+    Click(dialog, "btnDaitaiApply");
+    EXPECT_EQ(host.texts(HostMessage::Warn), std::vector<std::string>{c.warning});
+    EXPECT_TRUE(host.texts(HostMessage::Ask).empty()) << "refused before the question";
+    EXPECT_EQ(ReadAll(SchedulePath()), Ys("0510", "05") + "\r\n");
+    EXPECT_EQ(dialog.focusWidget(), Child<QWidget>(dialog, c.focused));
+  }
 }
 
 TEST_F(SettingDialogTest, SwitchDateApplyReloadsTheScheduleForThisRun) {

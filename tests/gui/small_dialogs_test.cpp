@@ -11,6 +11,8 @@
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +106,27 @@ TEST_F(FolderPickerTest, PathFollowsTheStartPathAndTheTreeWithTheDefaultSubfolde
   auto* plainFolders = qobject_cast<QFileSystemModel*>(plainTree->model());
   plainTree->setCurrentIndex(plainFolders->index(Q(start)));
   EXPECT_EQ(Child<QLineEdit>(plain, "edtPath")->text().toStdString(), start);
+}
+
+TEST_F(FolderPickerTest, OpensScrolledToTheStartFolder) {
+  // Far down a long list of folders, under folders the tree has not read yet.
+  for (int i = 0; i < 60; ++i) fs::create_directories(dir.file("many/d" + std::to_string(100 + i)));
+  const std::string start = dir.file("many/d157");
+  TfrmGetDirectory picker("", start, "", config, host);
+  picker.show();
+  QTreeView* tree = Child<QTreeView>(picker, "lstDirectory");
+  auto* folders = qobject_cast<QFileSystemModel*>(tree->model());
+  // Until the tree has read the sixty folders beside it, which moves the start folder down.
+  QElapsedTimer waited;
+  waited.start();
+  while (folders->rowCount(folders->index(Q(dir.file("many")))) < 60 && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QModelIndex current = tree->currentIndex();
+  EXPECT_EQ(folders->filePath(current).toStdString(), start);
+  EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualRect(current)))
+      << "the start folder is in sight once the tree has read its folders";
 }
 
 TEST(AboutBoxTest, ShowsNameVersionAndTheYearInItsNotice) {

@@ -172,6 +172,72 @@ TEST_F(EmulatorTest, DownloadCacheOutlivesTheEmulatorUntilJVFileDelete) {
   EXPECT_EQ(Initialised()->JVFileDelete(b), kJvFileNotFound) << "the deletion was saved";
 }
 
+TEST_F(EmulatorTest, TheDownloadGoesOnWithTimeWhetherPolledOrNot) {
+  using namespace std::chrono_literals;
+  std::chrono::milliseconds now = 10s;
+  store.SetPace(1);
+  auto link = Initialised();
+  link->SetClock([&] { return now; });
+  ASSERT_EQ(Open(*link, "RACE", "20230101000000", 1).downloadCount, 3);
+  struct Step {
+    std::chrono::milliseconds sinceOpen;
+    int downloaded;
+  } steps[] = {{0ms, 0}, {499ms, 0}, {500ms, 1}, {999ms, 1},
+               // Nobody asked for a while (a dialog was open): the download went on.
+               {1500ms, 3}, {60s, 3}};
+  for (const Step& step : steps) {
+    now = 10s + step.sinceOpen;
+    EXPECT_EQ(link->JVStatus(), step.downloaded) << step.sinceOpen.count() << " ms";
+  }
+  link->JVClose();
+
+  // A pace of 0 downloads everything at once.
+  WriteAll(store.programDir + "/" + kDownloadCacheFile, "");
+  store.SetPace(0);
+  auto all = Initialised();
+  all->SetClock([&] { return now; });
+  ASSERT_EQ(Open(*all, "RACE", "20230101000000", 1).downloadCount, 3);
+  EXPECT_EQ(all->JVStatus(), 3);
+}
+
+TEST_F(EmulatorTest, StoreValuesOutOfTheirRangeAreRefusedByName) {
+  struct Case {
+    const char* storeIni;
+    const char* named;  // in the explanation; nullptr: accepted
+  } cases[] = {
+      {"[Store]\nPace=-1\n", "[Store] Pace=-1（0～100000）"},
+      {"[Store]\nPace=100001\n", "[Store] Pace=100001（0～100000）"},
+      {"[Faults]\nStatusOverCount=99999999999\n",
+       "[Faults] StatusOverCount=99999999999（-100000～100000）"},
+      {"[Faults]\nStatusOverCount=-100001\n", "[Faults] StatusOverCount=-100001（-100000～100000）"},
+      {"[Faults]\nOpenResult=5\n", "[Faults] OpenResult=5（-9999～0）"},
+      {"[Faults]\nReadErrorCode=-1\n", "[Faults] ReadErrorCode=-1（-9999～-2）"},
+      {"[Faults]\nCloseResult=x\n", "[Faults] CloseResult=x（-9999～0）"},
+      {"[Store]\nPace=\n[Faults]\nStatusOverCount=-100000\nOpenResult=0\n", nullptr},
+  };
+  auto link = Initialised();
+  for (const Case& c : cases) {
+    store.WriteStoreIni(c.storeIni);
+    int result = Open(*link, "RACE", "20230101000000", 1).result;
+    link->JVClose();
+    if (c.named == nullptr) {
+      EXPECT_EQ(result, kJvOk) << c.storeIni;
+      continue;
+    }
+    EXPECT_EQ(result, kJvBadSettings) << c.storeIni;
+    Open(*link, "RACE", "20230101000000", 1);
+    EXPECT_EQ(link->Explanation(), store.storeDir + "/store.ini の値が範囲外です : " + c.named);
+    EXPECT_EQ(link->JVRTOpen("0B12", "20230105"), kJvBadSettings) << c.storeIni;
+  }
+  // JVInit minds its own key only, so that the others can be mended without a restart.
+  store.WriteStoreIni("[Faults]\nOpenResult=5\n");
+  EXPECT_EQ(store.Emulator()->JVInit("sid"), kJvOk);
+  store.WriteStoreIni("[Faults]\nInitResult=1\n");
+  auto refused = store.Emulator();
+  EXPECT_EQ(refused->JVInit("sid"), kJvBadSettings);
+  EXPECT_EQ(refused->Explanation(), store.storeDir + "/store.ini の値が範囲外です : [Faults] InitResult=1（-9999～0）");
+}
+
 TEST_F(EmulatorTest, ReadingSkipsBlankLinesAndJVSkipMovesToTheNextFile) {
   std::string two = store.AddStoredBytes("RACE", "SERA", "20230121", "20230122100000",
                                          "\r\n" + Record("SE", "20230121", "1") + "\n\n" +

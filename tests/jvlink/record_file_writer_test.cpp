@@ -1,6 +1,7 @@
 #include "jvlink/record_file_writer.h"
 
 #include "support/temp_dir.h"
+#include "util/jvdata_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -43,23 +44,58 @@ TEST(RecordFileWriter, AbandonTakesBackLinesAlreadyOnDisk) {
   EXPECT_FALSE(std::filesystem::exists(never));
 }
 
-TEST(RecordFileWriter, CompletesALastLineWithoutLineEnd) {
-  TempDir dir;
+TEST(RecordFileWriter, MendsAnExistingFileBeforeAddingToIt) {
+  // A record of its type's whole length without its CR LF, and one cut short.
+  const std::string whole(static_cast<std::size_t>(JvRecordLength("SE")) - 2, 'S');
+  const std::string wholeSe = "SE" + whole.substr(2);
+  const std::string cut = "RA7 cut short";
   struct Case {
-    const char* before;
-    const char* after;
+    const char* name;
+    std::string before;
+    std::string after;
+    std::string broken;  // the side file, "" for none
+  } cases[] = {
+      {"empty", "", "b\r\n", ""},
+      {"CR LF lines", "a\r\n", "a\r\nb\r\n", ""},
+      {"only the LF missing", "a\r", "a\r\nb\r\n", ""},
+      {"a whole record without its line end", wholeSe, wholeSe + "\r\nb\r\n", ""},
+      {"a record cut short", "a\r\n" + cut, "a\r\nb\r\n", cut + "\r\n"},
+      {"a line too short for any record", "x", "b\r\n", "x\r\n"},
+      {"LF line ends", "a\nc\n", "a\r\nc\r\nb\r\n", ""},
+      {"LF and CR LF mixed, then a cut record", "a\r\nc\n" + cut, "a\r\nc\r\nb\r\n",
+       cut + "\r\n"},
   };
-  for (const Case& c : {Case{"a", "a\r\nb\r\n"}, Case{"a\r", "a\r\nb\r\n"}, Case{"a\n", "a\nb\r\n"},
-                        Case{"", "b\r\n"}}) {
-    SCOPED_TRACE(c.before);
-    std::string path = dir.file("f.txt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    std::string path = dir.file("RACE_RA.txt");
     WriteAll(path, c.before);
     RecordFileWriter writer;
     ASSERT_TRUE(writer.switchTo(path));
     ASSERT_TRUE(writer.add("b"));
     ASSERT_TRUE(writer.finish());
     EXPECT_EQ(ReadAll(path), c.after);
+    EXPECT_EQ(ReadAll(path + ".broken"), c.broken);
+    std::vector<std::string> notices = writer.takeNotices();
+    if (c.broken.empty()) {
+      EXPECT_TRUE(notices.empty());
+    } else {
+      EXPECT_EQ(notices, std::vector<std::string>{"途中で切れた最終行を移しました : " + path +
+                                                  " → " + path + ".broken"});
+    }
   }
+}
+
+TEST(RecordFileWriter, ABrokenLineIsAddedToTheSideFileOfEarlierOnes) {
+  TempDir dir;
+  std::string path = dir.file("RACE_SE.txt");
+  WriteAll(path + ".broken", "SE first\r\n");
+  WriteAll(path, "SE second");
+  RecordFileWriter writer;
+  ASSERT_TRUE(writer.switchTo(path));
+  ASSERT_TRUE(writer.finish());
+  EXPECT_EQ(ReadAll(path), "");
+  EXPECT_EQ(ReadAll(path + ".broken"), "SE first\r\nSE second\r\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "jvlink/result_text.h"
 #include "support/store_fixture.h"
 #include "support/recording_host.h"
+#include "util/jvdata_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,39 @@ TEST_F(SessionTest, StatusAboveTheDownloadCountFailsAndLeavesNoRequestOpen) {
   store.WriteStoreIni("");
   EXPECT_EQ(link.OpenStored(store.StoredRequest()), kRequestDone)
       << "the failed request was closed, so the next one is not refused";
+}
+
+TEST_F(SessionTest, ADownloadThatStopsMovingIsCancelledAfterTenMinutes) {
+  using Minutes = std::chrono::minutes;
+  store.AddStored("RACE", "RARA", "20230105", "20230106120000", {kRa1});
+  store.AddStored("RACE", "RARA", "20230105", "20230107120000", {kRa2});
+  struct Case {
+    const char* name;
+    const char* storeIni;  // a count that falls short never reaches the download count
+    Minutes perPoll;
+    int result;
+  } cases[] = {
+      {"stalled", "[Store]\nPace=0\n[Faults]\nStatusOverCount=-1\n", Minutes{1}, kRequestFailed},
+      {"slow but moving", "[Store]\nPace=1\n", Minutes{9}, kRequestDone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteAll(store.programDir + "/jvlink-emulator-downloads.txt", "");
+    store.WriteStoreIni(c.storeIni);
+    TJVLinkSession& link = Start();
+    // Each look at the session's clock is one poll later.
+    Minutes now{0};
+    link.SetClock([&] { return std::chrono::duration_cast<std::chrono::milliseconds>(now += c.perPoll); });
+    EXPECT_EQ(link.OpenStored(store.StoredRequest()), c.result);
+    if (c.result == kRequestFailed) {
+      EXPECT_EQ(link.LastFailure(), "ダウンロードが10分間進みません");
+      // Opened at minute 1, the count moved to 1 at the first poll (minute 2) and no further.
+      EXPECT_EQ(now, Minutes{2} + kDownloadStallLimit);
+      store.WriteStoreIni("");
+      EXPECT_EQ(link.OpenStored(store.StoredRequest()), kRequestDone)
+          << "cancelled with JVCancel: the next request is not refused";
+    }
+  }
 }
 
 TEST_F(SessionTest, JvLinkResultsBecomeRequestResults) {
@@ -188,13 +222,15 @@ TEST_F(SessionTest, ExistingLinesStayFirst) {
   std::string tenLines;
   for (int i = 0; i < 10; ++i) tenLines += "old line " + std::to_string(i) + "\r\n";
   WriteAll(store.Out("RACE_RA.txt"), tenLines);
-  WriteAll(store.Out("RACE_SE.txt"), "last line without a line end");
+  // A whole record whose CR LF is missing is completed.
+  const std::string wholeSe = Record("SE", "20230101", "old", JvRecordLength("SE"));
+  WriteAll(store.Out("RACE_SE.txt"), wholeSe.substr(0, wholeSe.size() - 2));
   store.AddStored("RACE", "RARA", "20230105", "20230106120000", {kRa1, kSe1, kRa2});
   TJVLinkSession& link = Start();
 
   EXPECT_EQ(link.OpenStored(store.StoredRequest()), kRequestDone);
   EXPECT_EQ(ReadAll(store.Out("RACE_RA.txt")), tenLines + kRa1 + kRa2);
-  EXPECT_EQ(ReadAll(store.Out("RACE_SE.txt")), "last line without a line end\r\n" + kSe1);
+  EXPECT_EQ(ReadAll(store.Out("RACE_SE.txt")), wholeSe + kSe1);
 }
 
 TEST_F(SessionTest, FilesVisitedAgainInOneJvLinkFileHoldEveryRecordOnce) {

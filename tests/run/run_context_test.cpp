@@ -81,7 +81,7 @@ TEST_F(RunContextTest, StoredRequestLogsEachOutcome) {
     const char* storeIni;
     bool withData;
     int result;
-    Lines log;
+    Lines log;  // "STORE" stands for the store folder
   } cases[] = {
       {"ok", "", true, kResultOk, {"> 蓄積(RACE) …… OK"}},
       {"no data", "", false, kResultNoData, {"> 蓄積(RACE) データなし"}},
@@ -90,21 +90,55 @@ TEST_F(RunContextTest, StoredRequestLogsEachOutcome) {
       {"own failure", "[Faults]\r\nStatusOverCount=1\r\n", true, kResultFailed,
        {"> 蓄積(RACE) …… ERROR", "", "> -999 （Ostravel固有のエラー）",
         "> JVStatus のファイル数（2）が JVOpen のダウンロード数（1）を超えました"}},
+      {"a stalled download", "[Store]\r\nPace=0\r\n[Faults]\r\nStatusOverCount=-1\r\n", true,
+       kResultFailed,
+       {"> 蓄積(RACE) …… ERROR", "", "> -999 （Ostravel固有のエラー）",
+        "> ダウンロードが10分間進みません"}},
+      {"a store.ini value out of range", "[Faults]\r\nStatusOverCount=99999999999\r\n", true,
+       kResultFailed,
+       {"> 蓄積(RACE) …… ERROR", "", "> -211 （レジストリ内容が不正）",
+        "> STORE/store.ini の値が範囲外です : [Faults] StatusOverCount=99999999999（-100000～100000）"}},
+      {"no store folder", nullptr, false, kResultFailed,
+       {"> 蓄積(RACE) …… ERROR", "", "> -211 （レジストリ内容が不正）",
+        "> JV-Link エミュレーターのストアフォルダがありません : STORE"
+        "（--store フォルダ または「設定 → JV-Linkの設定」で指定して下さい）"}},
   };
   for (const Case& c : cases) {
     StoreFixture fresh;
     if (c.withData) fresh.AddStored("RACE", "RARA", "20230105", "20230106120000", {ra});
-    fresh.WriteStoreIni(c.storeIni);
+    if (c.storeIni) {
+      fresh.WriteStoreIni(c.storeIni);
+    } else {
+      fs::remove_all(fresh.storeDir);
+    }
     RecordingHost quiet;
     TAppCore other(quiet, fresh.programDir, fresh.Emulator());
     other.Start();
     other.Session().SetPollInterval(std::chrono::milliseconds{0});
+    // A minute passes at every poll: a stalled download ends after ten polls, not ten minutes.
+    other.Session().SetClock([now = std::chrono::milliseconds{0}]() mutable {
+      return now += std::chrono::minutes{1};
+    });
     quiet.mainPane.clear();
 
     EXPECT_EQ(other.Context().Stored(fresh.StoredRequest()), c.result) << c.name;
-    EXPECT_EQ(quiet.mainPane.lines(), c.log) << c.name;
+    Lines log = c.log;
+    for (std::string& line : log) {
+      if (std::size_t at = line.find("STORE"); at != std::string::npos) line.replace(at, 5, fresh.storeDir);
+    }
+    EXPECT_EQ(quiet.mainPane.lines(), log) << c.name;
     EXPECT_EQ(other.Figures().OkCount, c.result == kResultOk ? 1 : 0) << c.name;
   }
+}
+
+TEST_F(RunContextTest, AFragmentPutAsideIsLoggedWithBothFiles) {
+  store.AddStored("RACE", "RARA", "20230105", "20230106120000", {Record("RA", "20230105", "a")});
+  WriteAll(store.Out("RACE_RA.txt"), "RA7 cut short");
+  EXPECT_EQ(core.Context().Stored(store.StoredRequest()), kResultOk);
+  EXPECT_EQ(Log(), (Lines{"> 蓄積(RACE) …… OK", "> 途中で切れた最終行を移しました : " +
+                                                  store.Out("RACE_RA.txt") + " → " +
+                                                  store.Out("RACE_RA.txt.broken")}));
+  EXPECT_EQ(ReadAll(store.Out("RACE_RA.txt.broken")), "RA7 cut short\r\n");
 }
 
 TEST_F(RunContextTest, CancelDuringTheDownloadWait) {

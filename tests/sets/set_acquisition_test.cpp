@@ -9,6 +9,8 @@
 #include "util/file_io.h"
 #include "util/result_codes.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace {
@@ -99,6 +101,7 @@ TEST_F(SetAcquisitionTest, KindsWithoutDataAreNoFailureFirstOrLast) {
                    "> 蓄積(SNPN) データなし", ""}));
   EXPECT_EQ(Log()[5], "> 処理終了");
   EXPECT_EQ(SavedFromTimes(), FromTimes({{2, "20230107120000"}}));
+  EXPECT_EQ(host.runSteps, (Lines{"データ種別 1 / 3", "データ種別 2 / 3", "データ種別 3 / 3", ""}));
 }
 
 TEST_F(SetAcquisitionTest, AnErrorOnTheSecondTargetKeepsTheFirstFromTimeAndSkipsTheThird) {
@@ -178,8 +181,38 @@ TEST_F(SetAcquisitionTest, RefusedFolderOrNoTargetMakesNoRequest) {
   DefineSet({});
   ClearRecords();
   EXPECT_TRUE(RunSet1().Succeeded());
-  EXPECT_EQ(Log()[1], "");
-  EXPECT_EQ(Log()[2], "> 処理終了");
+  EXPECT_EQ(Lines(Log().begin(), Log().begin() + 4),
+            (Lines{"《 セット取得 》", "> 取得対象のデータ種別がありません", "", "> 処理終了"}));
+}
+
+TEST_F(SetAcquisitionTest, AFailedSaveOfTheAdvancedFromTimesFailsTheRun) {
+  DefineSet({{2, {"RA"}}});
+  // The system refusing the write: a folder where the temporary file would go.
+  std::filesystem::create_directory(core.Config().IniPath + ".tmp" + std::to_string(::getpid()));
+  EXPECT_EQ(RunSet1().result, kResultFailed);
+  EXPECT_EQ(Log()[1], "> 蓄積(RACE) …… OK");
+  EXPECT_TRUE(Logged("> 設定ファイルを保存できませんでした : " + core.Config().IniPath));
+  EXPECT_TRUE(Logged("*** 正常に取得できませんでした"));
+  std::vector<std::string> errors = host.texts(HostMessage::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(core.Config().IniPath + " (Is a directory)"), std::string::npos)
+      << errors[0];
+}
+
+TEST_F(SetAcquisitionTest, SetsNotReadWholeFromTheirFileAreNotRun) {
+  DefineSet({{2, {"RA"}}});
+  core.Sets().Save();
+  WriteAll(core.Sets().FilePath(), ReadAll(core.Sets().FilePath()) + "SetNo=one\r\n");
+  core.Sets().Load();
+  ClearRecords();
+  EXPECT_EQ(RunSet1().result, kResultFailed);
+  EXPECT_EQ(Lines(Log().begin(), Log().begin() + 3),
+            (Lines{"《 セット取得 》", "> セット定義ファイルを最後まで読み込めなかったため、取得を行いません",
+                   "> " + core.Sets().FilePath()}));
+  EXPECT_FALSE(Logged("> 蓄積(RACE)"));
+  // Saved again (by the set dialog), the sets are the user's and run.
+  ASSERT_TRUE(core.Sets().Save());
+  EXPECT_TRUE(RunSet1().Succeeded());
 }
 
 }  // namespace

@@ -80,11 +80,11 @@ TEST_F(SetDefTest, SaveWritesThirteenBlocksThatLoadBackUnchanged) {
 }
 
 TEST_F(SetDefTest, LoadIsTolerantOfOrderForeignLinesQuotesAndLineEnds) {
-  // LF line ends, foreign keys, sets out of order, a title holding "=", quoted and blank
+  // LF and CR line ends, foreign keys, sets out of order, a title holding "=", quoted and blank
   // separated fields, record fields of the wrong length, fields beyond the end mark.
   WriteFile(
       "; a comment without an equals sign\n"
-      "SetNo=3\n"
+      "SetNo=3\r"
       "Owner=someone\n"
       "SetDef=2,TOKU,1,1,RA,SE,HR,,,,,,,,,,,/\n"
       "SetTitle=A=B レース\n"
@@ -135,6 +135,65 @@ TEST_P(SetDefBrokenTest, EndsReadingAtTheLineKeepsWhatCameBeforeAndTheFile) {
   EXPECT_EQ(sets.GetBank(0).Specs[1].RecSpec, Slots({"RA"}));
   EXPECT_EQ(sets.GetBank(1).SetTitle, "") << "nothing after the broken line is read";
   EXPECT_EQ(ReadAll(sets.FilePath() + ".bak"), text);
+  EXPECT_FALSE(sets.Complete());
+  ASSERT_TRUE(sets.Save());
+  EXPECT_TRUE(sets.Complete()) << "saved, the sets are the file's again";
+}
+
+TEST_F(SetDefTest, ATitleThatIsNotCp932IsKeptByteForByteAndReadingGoesOn) {
+  const std::string oddTitle = "\x80\xFF" + Sjis("今週");
+  WriteAll(dir.file(kSetDefFileName), "SetNo=1\r\nSetTitle=" + oddTitle +
+                                          "\r\nSetDef=2,RACE,1,2,RA,/\r\nSetNo=2\r\nSetTitle=" +
+                                          Sjis("二") + "\r\n");
+  TSetDef& sets = Loaded();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(sets.Complete());
+  EXPECT_EQ(sets.GetBank(0).SetTitle, "\uFFFD\uFFFD今週");
+  EXPECT_EQ(sets.GetBank(0).Specs[1].RecSpec, Slots({"RA"}));
+  EXPECT_EQ(sets.GetBank(1).SetTitle, "二");
+  EXPECT_TRUE(sets.TitleSavable(0, "\uFFFD\uFFFD今週")) << "unchanged";
+  EXPECT_FALSE(sets.TitleSavable(1, "\uFFFD\uFFFD今週")) << "not set 2's own";
+
+  ASSERT_TRUE(sets.Save());
+  EXPECT_NE(ReadAll(sets.FilePath()).find("\r\nSetTitle=" + oddTitle + "\r\n"), std::string::npos);
+  Bank renamed = sets.GetBank(0);
+  renamed.SetTitle = "新";
+  sets.SetBank(0, renamed);
+  ASSERT_TRUE(sets.Save());
+  EXPECT_NE(ReadAll(sets.FilePath()).find("\r\nSetTitle=" + Sjis("新") + "\r\n"), std::string::npos);
+}
+
+TEST_F(SetDefTest, AFileThatCannotBeReadIsReportedAndNeverSavedOver) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* reason;
+  } cases[] = {
+      {"a folder in its place", [](const std::string& path) { fs::create_directory(path); },
+       "Is a directory"},
+      // Opens as an empty regular file, and every read fails as a disk's read error does.
+      {"a read error", [](const std::string& path) { fs::create_symlink("/proc/self/mem", path); },
+       "Input/output error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir home;
+    RecordingHost host;
+    std::string path = home.file(kSetDefFileName);
+    c.make(path);
+    fs::file_type type = fs::symlink_status(path).type();
+    TSetDef sets(host, home.path());
+    EXPECT_FALSE(sets.Load());
+    EXPECT_TRUE(sets.FileUnreadable());
+    EXPECT_FALSE(sets.Complete());
+    EXPECT_FALSE(sets.Save());
+    std::vector<std::string> errors = host.texts(HostMessage::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], std::string(kReadError) + "\r\n\r\n" + path + " (" + c.reason + ")");
+    EXPECT_EQ(errors[1].rfind(kWriteError, 0), 0u);
+    EXPECT_EQ(fs::symlink_status(path).type(), type);
+    EXPECT_FALSE(fs::exists(path + ".bak")) << "no empty copy in place of the file";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,8 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"DataKind14", "SetDef=14,MING,1,1,DM,/"},
                       BrokenCase{"DataKindEmpty", "SetDef=,TOKU,1,1,TK,/"},
                       BrokenCase{"Option256", "SetDef=1,TOKU,1,256,TK,/"},
-                      BrokenCase{"OptionMissing", "SetDef=1,TOKU,1"},
-                      BrokenCase{"TitleNotCp932", "SetTitle=\x80\xFF"}),
+                      BrokenCase{"OptionMissing", "SetDef=1,TOKU,1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SetDefTest, ASetNumberAbove13IsBrokenOnlyWhenUsed) {

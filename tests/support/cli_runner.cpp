@@ -43,6 +43,8 @@ CliRun RunCliInterrupted(const std::string& program, const std::vector<std::stri
   const std::string err = scratchDir + "/err";
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
+  // Emptied before the child starts, so that the marker is never found in an earlier run's output.
+  WriteAll(out, "");
   pid_t pid = fork();
   if (pid == 0) {
     int in = open("/dev/null", O_RDONLY);
@@ -63,7 +65,11 @@ CliRun RunCliInterrupted(const std::string& program, const std::vector<std::stri
   bool sent = false;
   while (waitpid(pid, &raw, WNOHANG) == 0) {
     if (!sent && ReadAll(out).find(marker) != std::string::npos) {
-      for (int signal : signals) kill(pid, signal);
+      for (std::size_t i = 0; i < signals.size(); ++i) {
+        // Two of the same signal pending at once are one: let the first be taken first.
+        if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        kill(pid, signals[i]);
+      }
       sent = true;
     }
     if (std::chrono::steady_clock::now() > deadline) {

@@ -24,6 +24,7 @@ class RecordingHost : public Host {
   void setBusy(bool busy) override { busyChanges.push_back(busy); }
   void setStatus(const std::string& text) override { statusTexts.push_back(text); }
   void setProgress(int done, int total) override { progress.push_back({done, total}); }
+  void setRunStep(const std::string& text) override { runSteps.push_back(text); }
   void pump() override;
   LogPane& mainLog() override { return mainPane; }
   LogPane& taskLog() override { return taskPane; }
@@ -40,6 +41,7 @@ class RecordingHost : public Host {
   std::vector<bool> busyChanges;
   std::vector<std::string> statusTexts;
   std::vector<std::pair<int, int>> progress;
+  std::vector<std::string> runSteps;
   int pumpCount = 0;
   std::function<void()> onPump;  // lets a test act "while the window processes events"
   std::function<void()> onMessage;  // lets a test look at things while a message box is shown

@@ -52,7 +52,13 @@ void StoreFixture::SetPace(int pace) {
 }
 
 std::unique_ptr<JvLinkEmulator> StoreFixture::Emulator() const {
-  return std::make_unique<JvLinkEmulator>(programDir);
+  auto emulator = std::make_unique<JvLinkEmulator>(programDir);
+  // Each look moves the clock on by one pace interval: "Pace" more files at every JVStatus, however
+  // fast the test polls, and no test waits for real time to pass.
+  emulator->SetClock([now = std::chrono::milliseconds{0}]() mutable {
+    return now += JvLinkEmulator::kPaceInterval;
+  });
+  return emulator;
 }
 
 JVLINK_PARA StoreFixture::StoredRequest() const {

@@ -36,6 +36,7 @@ class StoreFixture {
   void WriteStoreIni(const std::string& text);
   void SetPace(int pace);
 
+  // The emulator on this store, on a clock that moves one pace interval at every look.
   std::unique_ptr<JvLinkEmulator> Emulator() const;
   // RACE from 1 January 2023, option 1, files named "DS", "RS", into the output folder.
   JVLINK_PARA StoredRequest() const;

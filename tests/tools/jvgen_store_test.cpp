@@ -61,6 +61,23 @@ std::vector<std::string> StoredRecords(const std::string& store, const std::stri
   return out;
 }
 
+// The record types found in the files of one data kind of the store, stored or real-time.
+std::set<std::string> RecordTypes(const std::string& store, const JvDataSpec& kind) {
+  std::set<std::string> types;
+  fs::path folder = fs::path(store) / (kind.realtime ? "realtime" : "stored") / kind.code;
+  if (!fs::exists(folder)) return types;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::string text = ReadAll(entry.path().string());
+    for (std::size_t at = 0; at < text.size();) {
+      std::size_t end = text.find("\r\n", at);
+      if (end == std::string::npos) break;
+      types.insert(text.substr(at, 2));
+      at = end + 2;
+    }
+  }
+  return types;
+}
+
 std::map<std::string, std::string> AllFiles(const std::string& store) {
   std::map<std::string, std::string> out;
   for (const auto& entry : fs::recursive_directory_iterator(store)) {
@@ -106,6 +123,26 @@ TEST_P(DefaultStore, PassesTheCheckAndAgreesWithItself) {
     if (entry.is_regular_file()) {
       EXPECT_LE(name.substr(12, 8), week.today) << name;
     }
+  }
+
+  // Every record type that each data kind can deliver is there.
+  for (const JvDataSpec& kind : JvDataSpecs()) {
+    std::set<std::string> found = RecordTypes(store, kind);
+    for (const std::string& type : kind.recordTypes) EXPECT_TRUE(found.count(type)) << kind.code << " " << type;
+  }
+
+  // The week's supplements are stamped after the switch date, so that a request of the week's
+  // data from it (option 2, as the weekly legacy run makes) finds them.
+  const std::string switchMoment = std::string(week.thisWeekFrom) + "000000";
+  for (const char* kind : {"RCVN", "TCVN"}) {
+    int weeks = 0;
+    for (const auto& entry : fs::directory_iterator(store + "/stored/" + kind)) {
+      std::string name = entry.path().filename().string();
+      if (name.substr(4, 8) < week.thisWeekFrom) continue;
+      ++weeks;
+      EXPECT_GT(name.substr(12, 14), switchMoment) << name;
+    }
+    EXPECT_GT(weeks, 0) << kind << ": nothing of the week";
   }
 
   // Every horse in this week's race records has its master among the runners' masters.
@@ -159,7 +196,9 @@ INSTANTIATE_TEST_SUITE_P(Weeks, DefaultStore,
                              // across New Year, after the opening day's results
                              Week{kNewYear, "20270106", "20261231", "20270105", {'1', '2', '7'}},
                              // a Monday holiday, the day after it
-                             Week{kAfterHoliday, "20261013", "20261008", "20261012", {'1', '2', '7'}}),
+                             Week{kAfterHoliday, "20261013", "20261008", "20261012", {'1', '2', '7'}},
+                             // the year's last race day on the Friday after the switch
+                             Week{kYearEnd, "20300102", "20291227", "20291228", {'1', '2', '7'}}),
                          [](const testing::TestParamInfo<Week>& info) { return std::string("Today") + info.param.today; });
 
 TEST(Jvgen, OneSeedGivesTheSameBytes) {

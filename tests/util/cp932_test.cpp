@@ -46,6 +46,13 @@ TEST(Cp932Codec, ReportsWhatCannotBeConverted) {
 TEST(Cp932Codec, LossyDecodingMarksEveryBadByteAndKeepsTheRest) {
   EXPECT_EQ(Utf8FromCp932Lossy("A\x80" "B\xA0\x88\x9F"), "A\xEF\xBF\xBD" "B\xEF\xBF\xBD" "亜");
   EXPECT_EQ(Utf8FromCp932Lossy(std::string("x\x81", 2)), "x\xEF\xBF\xBD");
+  // Long runs of bad bytes between half-width katakana (one byte, three in UTF-8).
+  std::string bytes, text;
+  for (int i = 0; i < 50000; ++i) {
+    bytes += "\xB1\x80\x80";
+    text += "ｱ\xEF\xBF\xBD\xEF\xBF\xBD";
+  }
+  EXPECT_EQ(Utf8FromCp932Lossy(bytes), text);
 }
 
 TEST(Cp932Codec, LossyEncodingMarksEveryCharacterWithoutAFormAndKeepsTheRest) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -16,6 +17,37 @@ TEST(SplitLines, HandlesCrLfLfAndAMissingFinalLineEnd) {
   EXPECT_EQ(SplitLines("a\r\n\r\nb\n"), (Lines{"a", "", "b"}));
   EXPECT_EQ(SplitLines("a\rb\n"), (Lines{"a\rb"}));  // a lone CR is data
   EXPECT_EQ(SplitLines(""), Lines{});
+}
+
+TEST(SplitEditedLines, TakesEveryLineEndEditorsWriteAndSkipsAByteOrderMark) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+      {"LF", "a\nb", {"a", "b"}},
+      {"CR alone", "a\rb\r", {"a", "b"}},
+      {"CR CR LF", "a\r\r\nb\r\r\n", {"a", "", "b", ""}},
+      {"byte-order mark", "\xEF\xBB\xBF[FTP]\r\nx=1", {"[FTP]", "x=1"}},
+      {"a mark inside is data", "a\n\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},
+      {"empty", "", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitEditedLines(c.text), c.lines) << c.name;
+}
+
+TEST(ReadFileBytes, AReadErrorIsAFailureNotAShortFile) {
+  TempDir dir;
+  // Opens as an empty regular file; every read of it fails with EIO.
+  std::filesystem::create_symlink("/proc/self/mem", dir.file("unreadable"));
+  errno = 0;
+  EXPECT_FALSE(ReadFileBytes(dir.file("unreadable")));
+  EXPECT_EQ(errno, EIO);
+  EXPECT_FALSE(ReadFileBytes(dir.path()));
+  EXPECT_EQ(errno, EISDIR);
+  WriteAll(dir.file("big"), std::string(200000, 'x'));
+  EXPECT_EQ(ReadFileBytes(dir.file("big")), std::string(200000, 'x'));
 }
 
 TEST(ReadTextLines, KeepsCp932BytesAndFailsOnAMissingFile) {

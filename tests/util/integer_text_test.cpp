@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ParseInteger, AcceptsLeadingBlanksAndASignOnly) {
+TEST(ParseInteger, AcceptsLeadingBlanksAndASignOnlyAndTellsATooLargeNumberFromText) {
   struct Case {
     std::string text;
     std::optional<int> expected;
@@ -33,10 +33,19 @@ TEST(ParseInteger, AcceptsLeadingBlanksAndASignOnly) {
       {"- 5", std::nullopt},
       {"\t5", std::nullopt},
       {"2147483648", std::nullopt},
+      {"99999999999", std::nullopt},
+      {"-99999999999", std::nullopt},
       {Sjis("１"), std::nullopt},
       {std::string("5\0", 2), std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseInteger(c.text), c.expected) << '"' << c.text << '"';
+  // The form alone: a number too large for an int is still a number.
+  for (const char* number : {"05", " -3", "+12", "2147483648", "99999999999", "-99999999999"}) {
+    EXPECT_TRUE(IsIntegerText(number)) << number;
+  }
+  for (const char* text : {"", " ", "5 ", "1A", "+", "- 5", "99999999999x"}) {
+    EXPECT_FALSE(IsIntegerText(text)) << '"' << text << '"';
+  }
 }
 
 TEST(ParseLongInteger, TakesTenDigitsBeyondInt) {

@@ -204,6 +204,17 @@ std::string TcRecord(const Race& race, int hhmm) {
   return r.record();
 }
 
+std::string CcRecord(const Race& race, int hhmm) {
+  RecordBuilder r("CC");
+  PutHeader(r, '1', race.day);
+  PutRaceKey(r, race);
+  r.raw("発表月日時分", AnnouncedAt(race.day, hhmm));
+  r.num("変更後 距離", race.program.distance).num("変更後 トラックコード", race.program.track);
+  r.num("変更前 距離", race.program.distance).num("変更前 トラックコード", race.prevTrack);
+  r.num("事由コード", 1);
+  return r.record();
+}
+
 namespace {
 
 void PutForecastKey(RecordBuilder& r, const Race& race, char dataKind, int madeDay, int hhmm) {

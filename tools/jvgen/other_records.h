@@ -23,6 +23,7 @@ std::string WeRecord(int day, const CourseMeeting& meeting, int hhmm, int change
 std::string AvRecord(const World& world, const Race& race, const Entrant& entrant, int hhmm);
 std::string JcRecord(const World& world, const Race& race, const Entrant& entrant, int hhmm);
 std::string TcRecord(const Race& race, int hhmm);
+std::string CcRecord(const Race& race, int hhmm);
 std::string DmRecord(const World& world, const Race& race, char dataKind, int madeDay, int hhmm);
 std::string TmRecord(const World& world, const Race& race, char dataKind, int madeDay, int hhmm);
 

@@ -111,6 +111,16 @@ std::vector<CourseLayout> CourseLayouts(int course, int surface) {
   return surface == kTurf ? table.turf : surface == kDirt ? table.dirt : table.jump;
 }
 
+int OtherLayout(int track) {
+  switch (track) {
+    case 11: return 12;  // 芝・左 and 芝・左・外回り
+    case 12: return 11;
+    case 17: return 18;  // 芝・右 and 芝・右・外回り
+    case 18: return 17;
+    default: return 0;
+  }
+}
+
 int BaseTime(int surface, int distance) {
   // Metres per ten seconds: turf about 168, dirt about 162, jumps about 150.
   int perTenSeconds = surface == kTurf ? 168 : surface == kDirt ? 162 : 150;

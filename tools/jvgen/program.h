@@ -64,6 +64,8 @@ struct CourseLayout {
   int track;
 };
 std::vector<CourseLayout> CourseLayouts(int course, int surface);
+// The track code of the same course's other layout (inner or outer turf course), or 0.
+int OtherLayout(int track);
 
 // Typical winning time in tenths of a second.
 int BaseTime(int surface, int distance);

@@ -67,10 +67,15 @@ std::string RaRecord(const World& world, const Race& race, Stage stage, char dat
   PutConditions(r, p);
   r.text("競走条件名称", ConditionName(p));
   r.num("距離", p.distance);
-  r.num("トラックコード", p.track);
+  bool result = stage == Stage::Result;
+  // Entries and cards show the course as planned; the result the one raced, and the planned one.
+  r.num("トラックコード", !result && race.prevTrack ? race.prevTrack : p.track);
+  if (result && race.prevTrack) {
+    r.num("変更前距離", p.distance);
+    r.num("変更前トラックコード", race.prevTrack);
+  }
   for (int i = 0; i < 5; ++i) r.num("本賞金", i + 1, "", p.prize[i]);
   for (int i = 0; i < 3; ++i) r.num("付加賞金", i + 1, "", p.added[i]);
-  bool result = stage == Stage::Result;
   r.num("発走時刻", result ? race.startTime : p.startTime);
   if (result && race.prevStartTime) r.num("変更前発走時刻", race.prevStartTime);
   int registered = race.registered() + (stage == Stage::Entries ? static_cast<int>(race.withdrawn.size()) : 0);

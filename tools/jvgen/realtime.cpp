@@ -54,6 +54,7 @@ DayNews NewsOf(const World& w, const std::vector<int>& races) {
       if (entrant.abnormality == 1) items.push_back(AvRecord(w, race, entrant, 830));
       if (entrant.prevJockey >= 0) items.push_back(JcRecord(w, race, entrant, 900));
     }
+    if (race.prevTrack) items.push_back(CcRecord(race, 830));
     if (race.prevStartTime) items.push_back(TcRecord(race, Minus(race.prevStartTime, 20)));
   }
   return news;
@@ -107,6 +108,21 @@ void WriteRaceAnswers(StoreContext& ctx, int index, const DayNews& news) {
   ctx.out.realtime("0B42", key, series2);
 }
 
+// A week without WIN5 (no Sunday racing, as at the turn of the year) still has the last one sold.
+void WriteWin5OfAnEarlierSunday(StoreContext& ctx) {
+  const World& w = ctx.world;
+  for (const RaceDay& day : w.calendar.between(ctx.weekStart(), w.weekEnd())) {
+    if (Weekday(day.day) == 0 && !Win5Legs(w, w.racesBetween(day.day, day.day)).empty()) return;
+  }
+  std::vector<RaceDay> before = w.calendar.between(ctx.weekStart() - 28, ctx.weekStart() - 1);
+  for (auto day = before.rbegin(); day != before.rend(); ++day) {
+    std::vector<int> legs = Win5Legs(w, w.racesBetween(day->day, day->day));
+    if (Weekday(day->day) != 0 || legs.empty()) continue;
+    ctx.out.realtime("0B51", Yyyymmdd(day->day), {WfRecord(w, legs, '1', day->day)});
+    return;
+  }
+}
+
 }  // namespace
 
 void WriteRealtime(StoreContext& ctx) {
@@ -125,6 +141,8 @@ void WriteRealtime(StoreContext& ctx) {
       results.push_back(HrRecord(w, race, BuildMarket(w, race, FinalProbabilities(w, race), 1.0, MarketKind::Final), '1', day.day));
       cards.push_back(RaRecord(w, race, Stage::Card, '2', CardDay(day.day)));
       for (int e : race.field) cards.push_back(SeRecord(w, race, EntrantAt(w, e), Stage::Card, '2', CardDay(day.day)));
+      // From the race card on: the payouts follow once the race is run.
+      cards.push_back(results.back());
       dm.push_back(DmRecord(w, race, '2', day.day, 900));
       tm.push_back(TmRecord(w, race, '2', day.day, 900));
       const std::vector<std::string>& items = news.byRace.at(index);
@@ -140,4 +158,5 @@ void WriteRealtime(StoreContext& ctx) {
     std::vector<int> legs = Win5Legs(w, races);
     if (Weekday(day.day) == 0 && !legs.empty()) ctx.out.realtime("0B51", key, {WfRecord(w, legs, '1', day.day)});
   }
+  WriteWin5OfAnEarlierSunday(ctx);
 }

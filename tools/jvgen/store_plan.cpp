@@ -16,7 +16,7 @@ void StoreContext::stored(std::string_view kind, int dataDay, int madeDay, int h
 }
 
 std::vector<int> StoreContext::weekRaces(int history) const {
-  int start = world.weekStart - 7 * history;
+  int start = weekStartOf(history);
   return world.racesBetween(start, start + 6);
 }
 
@@ -43,6 +43,8 @@ int ResultsDay(const World& world, int day) {
 int EntriesDay(int weekStart, int day) { return std::min(std::max(weekStart, day - 3), day - 2); }
 
 int CardDay(int day) { return day - 1; }
+
+int SupplementDay(int weekStart, int day) { return std::max(weekStart, EntriesDay(weekStart, day)); }
 
 void AppendPastRuns(const World& world, const std::vector<int>& horses, int cutoffDay,
                     std::vector<std::string>& ra, std::vector<std::string>& se) {

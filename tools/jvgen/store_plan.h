@@ -26,6 +26,8 @@ struct StoreContext {
   void stored(std::string_view kind, int dataDay, int madeDay, int hhmm, const std::vector<std::string>& records);
   // Race indexes of the store's week (history 0) or of the week `history` weeks before.
   std::vector<int> weekRaces(int history) const;
+  // The switch date of that week.
+  int weekStartOf(int history) const { return weekStart() - 7 * history; }
   // This week's runners and entered horses, by registration number.
   std::vector<int> weekHorses() const;
 };
@@ -36,8 +38,14 @@ int ResultsDay(const World& world, int day);
 // When the entries and the race card of a race day are published.
 int EntriesDay(int weekStart, int day);
 int CardDay(int day);
+// When the supplements of a race day's runners (RCVN) are published: with the entries, but never
+// before the week's switch date, so that a request of the week's data (from the switch date)
+// finds them even for a race day on or just after the switch Thursday, as at the year's end.
+int SupplementDay(int weekStart, int day);
 
 void WriteRace(StoreContext& ctx);
+// The store's week and the one before, so that the store holds every record type of these data
+// kinds even when the week's are not published yet.
 void WriteRunnerMasters(StoreContext& ctx);  // RCVN
 void WriteSpecials(StoreContext& ctx);       // TOKU and TCVN
 void WriteDifferences(StoreContext& ctx);    // DIFN

@@ -1,5 +1,5 @@
-// RCVN and DIFN: the masters and past runs of this week's runners, and the weekly differences of
-// all masters with local and overseas race results.
+// RCVN and DIFN: the masters and past runs of this week's and last week's runners, and the weekly
+// differences of all masters with local and overseas race results.
 
 #include "jv_fields.h"
 #include "master_records.h"
@@ -49,13 +49,16 @@ void WriteHorseMasters(StoreContext& ctx, const char* kind, const std::vector<in
   for (const auto* records : {&um, &ra, &se, &ks, &ch, &br, &bn, &rc}) ctx.stored(kind, dataDay, madeDay, hhmm, *records);
 }
 
-// The runners of the week's races with their masters, published with the entries of their race
+namespace {
+
+// The runners of a week's races with their masters, published with the entries of their race
 // day: on Thursday for the weekend, the day after for a Monday holiday.
-void WriteRunnerMasters(StoreContext& ctx) {
+void WriteWeekRunnerMasters(StoreContext& ctx, int history) {
   const World& w = ctx.world;
+  const int weekStart = ctx.weekStartOf(history);
   std::map<int, std::vector<int>> racesByEntries;
-  for (int index : ctx.weekRaces(0)) {
-    racesByEntries[EntriesDay(ctx.weekStart(), w.races[static_cast<std::size_t>(index)].day)].push_back(index);
+  for (int index : ctx.weekRaces(history)) {
+    racesByEntries[SupplementDay(weekStart, w.races[static_cast<std::size_t>(index)].day)].push_back(index);
   }
   for (const auto& [entries, races] : racesByEntries) {
     std::set<int> horses, jockeys, courses;
@@ -75,12 +78,12 @@ void WriteRunnerMasters(StoreContext& ctx) {
       return w.horses[static_cast<std::size_t>(a)].regNo < w.horses[static_cast<std::size_t>(b)].regNo;
     });
     int firstDay = w.races[static_cast<std::size_t>(races.front())].day;
+    // Before the races when they are run on the day of publication (a switch Thursday).
+    int hhmm = entries < firstDay ? 1700 : 600;
     WriteHorseMasters(ctx, "RCVN", byRegNo, std::vector<int>(jockeys.begin(), jockeys.end()),
-                      std::vector<int>(courses.begin(), courses.end()), firstDay, entries, 1700);
+                      std::vector<int>(courses.begin(), courses.end()), firstDay, entries, hhmm);
   }
 }
-
-namespace {
 
 const int kLocalCourses[] = {30, 35, 42, 43, 44, 45, 46, 47, 48, 50, 54, 55};
 const char* const kCountries[] = {"A6", "A8", "G0", "C7", "B6", "A4"};
@@ -195,6 +198,10 @@ void WriteOverseas(StoreContext& ctx, int day, Rng& rng, const std::vector<int>&
 }
 
 }  // namespace
+
+void WriteRunnerMasters(StoreContext& ctx) {
+  for (int history : {1, 0}) WriteWeekRunnerMasters(ctx, history);
+}
 
 void WriteDifferences(StoreContext& ctx) {
   const World& w = ctx.world;

@@ -19,15 +19,45 @@ std::vector<std::string> ScheduleOf(const World& w, const std::vector<RaceDay>& 
   return records;
 }
 
-// Runners of the week's main races (11R).
-std::vector<std::pair<int, int>> MainRaceRunners(const StoreContext& ctx) {
+// Runners of the main races (11R) of the store's week (history 0) or of a week before it.
+std::vector<std::pair<int, int>> MainRaceRunners(const StoreContext& ctx, int history) {
   std::vector<std::pair<int, int>> out;  // race index, entrant index
-  for (int index : ctx.weekRaces(0)) {
+  for (int index : ctx.weekRaces(history)) {
     const Race& race = ctx.world.races[static_cast<std::size_t>(index)];
     if (race.program.raceNo != 11) continue;
     for (int e : race.field) out.emplace_back(index, e);
   }
   return out;
+}
+
+// SNPN: statistics of the main races' runners, with the entries of their race day.
+void WriteRunnerStatistics(StoreContext& ctx, int history) {
+  const World& w = ctx.world;
+  std::map<int, std::vector<std::string>> ckByEntries;
+  std::map<int, int> firstDayByEntries;
+  for (const auto& [index, e] : MainRaceRunners(ctx, history)) {
+    const Race& race = w.races[static_cast<std::size_t>(index)];
+    int entries = EntriesDay(ctx.weekStartOf(history), race.day);
+    ckByEntries[entries].push_back(CkRecord(w, race, EntrantAt(w, e), '1', entries));
+    firstDayByEntries.emplace(entries, race.day);
+  }
+  for (const auto& [entries, ck] : ckByEntries) ctx.stored("SNPN", firstDayByEntries[entries], entries, 1730, ck);
+}
+
+// MING: the day-before forecasts of each race day of a week.
+void WriteForecasts(StoreContext& ctx, int history) {
+  const World& w = ctx.world;
+  int start = ctx.weekStartOf(history);
+  for (const RaceDay& day : w.calendar.between(start, start + 6)) {
+    std::vector<std::string> dm, tm;
+    for (int index : w.racesBetween(day.day, day.day)) {
+      const Race& race = w.races[static_cast<std::size_t>(index)];
+      dm.push_back(DmRecord(w, race, '1', day.day - 1, 1700));
+      tm.push_back(TmRecord(w, race, '1', day.day - 1, 1700));
+    }
+    ctx.stored("MING", day.day, day.day - 1, 1700, dm);
+    ctx.stored("MING", day.day, day.day - 1, 1700, tm);
+  }
 }
 
 }  // namespace
@@ -58,7 +88,7 @@ void WriteSmallKinds(StoreContext& ctx) {
   const World& w = ctx.world;
   const int made = ctx.weekStart() - 1;  // the Wednesday before the week
   std::vector<int> horses = ctx.weekHorses();
-  std::vector<std::pair<int, int>> mainRunners = MainRaceRunners(ctx);
+  std::vector<std::pair<int, int>> mainRunners = MainRaceRunners(ctx, 0);
 
   // BLDN: the sires with their lines, and the foals and dams of the main races' runners.
   std::vector<std::string> hn, sk, bt;
@@ -86,16 +116,8 @@ void WriteSmallKinds(StoreContext& ctx) {
     ctx.stored("SLOP", day, day, 1800, hc);
   }
 
-  // SNPN: statistics of the main races' runners, with the entries of their race day.
-  std::map<int, std::vector<std::string>> ckByEntries;
-  std::map<int, int> firstDayByEntries;
-  for (const auto& [index, e] : mainRunners) {
-    const Race& race = w.races[static_cast<std::size_t>(index)];
-    int entries = EntriesDay(ctx.weekStart(), race.day);
-    ckByEntries[entries].push_back(CkRecord(w, race, EntrantAt(w, e), '1', entries));
-    firstDayByEntries.emplace(entries, race.day);
-  }
-  for (const auto& [entries, ck] : ckByEntries) ctx.stored("SNPN", firstDayByEntries[entries], entries, 1730, ck);
+  // SNPN and MING of last week too, so that the store holds them before this week's are out.
+  for (int history : {1, 0}) WriteRunnerStatistics(ctx, history);
 
   // HOSN and HOYU: market prices of horses bought at a sale, and name origins.
   std::vector<std::string> hs, hy;
@@ -120,15 +142,5 @@ void WriteSmallKinds(StoreContext& ctx) {
   }
   ctx.stored("COMM", made - 6, made - 6, 1200, cs);
 
-  // MING: the day-before forecasts of each race day.
-  for (const RaceDay& day : w.calendar.between(ctx.weekStart(), w.weekEnd())) {
-    std::vector<std::string> dm, tm;
-    for (int index : w.racesBetween(day.day, day.day)) {
-      const Race& race = w.races[static_cast<std::size_t>(index)];
-      dm.push_back(DmRecord(w, race, '1', day.day - 1, 1700));
-      tm.push_back(TmRecord(w, race, '1', day.day - 1, 1700));
-    }
-    ctx.stored("MING", day.day, day.day - 1, 1700, dm);
-    ctx.stored("MING", day.day, day.day - 1, 1700, tm);
-  }
+  for (int history : {1, 0}) WriteForecasts(ctx, history);
 }

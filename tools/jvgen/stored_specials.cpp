@@ -1,5 +1,6 @@
 // TOKU and TCVN: special registrations for this week's races (made the Sunday before) and for next
-// week's (made this Sunday), and the masters and past runs of next week's graded-race nominees.
+// week's (made this Sunday), and the masters and past runs of their graded-race nominees: this
+// week's with the entries on the switch date, next week's with the registrations.
 
 #include "jv_fields.h"
 #include "other_records.h"
@@ -41,6 +42,23 @@ struct Special {
   RaceProgram program;
   std::vector<int> nominees;
 };
+
+// TCVN: the masters and past runs of the specials' graded-race nominees.
+void WriteNomineeMasters(StoreContext& ctx, const std::vector<Special>& specials, int madeDay, int hhmm) {
+  const World& w = ctx.world;
+  std::set<int> nominees, courses;
+  for (const Special& s : specials) {
+    if (s.program.graded()) nominees.insert(s.nominees.begin(), s.nominees.end());
+    courses.insert(w.calendar.find(s.day)->courses[static_cast<std::size_t>(s.slot)].course);
+  }
+  if (nominees.empty()) return;
+  std::vector<int> horses(nominees.begin(), nominees.end());
+  std::sort(horses.begin(), horses.end(), [&](int a, int b) {
+    return w.horses[static_cast<std::size_t>(a)].regNo < w.horses[static_cast<std::size_t>(b)].regNo;
+  });
+  WriteHorseMasters(ctx, "TCVN", horses, {}, std::vector<int>(courses.begin(), courses.end()),
+                    specials.front().day, madeDay, hhmm);
+}
 
 void WriteTk(StoreContext& ctx, const std::vector<Special>& specials, char kind, int madeDay, int hhmm, bool handicapsOnly) {
   std::map<int, std::vector<std::string>> byDay;
@@ -88,11 +106,16 @@ void WriteSpecials(StoreContext& ctx) {
   }
   WriteTk(ctx, thisWeek, '1', ctx.weekStart() - 4, 1700, false);
   WriteTk(ctx, thisWeek, '2', ctx.weekStart() - 3, 1400, true);
+  // Stamped on the switch date, so that a request of the week's data finds them; before the races
+  // when they are run that very day (a switch Thursday at the year's end).
+  if (!thisWeek.empty()) {
+    int hhmm = thisWeek.front().day > ctx.weekStart() ? 1730 : 600;
+    WriteNomineeMasters(ctx, thisWeek, ctx.weekStart(), hhmm);
+  }
 
   // Next week's special races, registered this Sunday.
   std::vector<Special> nextWeek;
   crowdedDone = false;
-  std::set<int> gradedNominees;
   for (const RaceDay& day : w.calendar.between(ctx.weekStart() + 7, ctx.weekStart() + 13)) {
     for (int slot = 0; slot < static_cast<int>(day.courses.size()); ++slot) {
       for (int raceNo = 9; raceNo <= 11; ++raceNo) {
@@ -106,21 +129,11 @@ void WriteSpecials(StoreContext& ctx) {
           if (static_cast<int>(s.nominees.size()) >= want) break;
           s.nominees.push_back(id);
         }
-        if (p.graded()) gradedNominees.insert(s.nominees.begin(), s.nominees.end());
         nextWeek.push_back(std::move(s));
       }
     }
   }
   int sunday = ctx.weekStart() + 3;
   WriteTk(ctx, nextWeek, '1', sunday, 1700, false);
-  if (nextWeek.empty()) return;
-
-  std::vector<int> horses(gradedNominees.begin(), gradedNominees.end());
-  std::sort(horses.begin(), horses.end(), [&](int a, int b) {
-    return w.horses[static_cast<std::size_t>(a)].regNo < w.horses[static_cast<std::size_t>(b)].regNo;
-  });
-  std::set<int> courses;
-  for (const Special& s : nextWeek) courses.insert(w.calendar.find(s.day)->courses[static_cast<std::size_t>(s.slot)].course);
-  WriteHorseMasters(ctx, "TCVN", horses, {}, std::vector<int>(courses.begin(), courses.end()), nextWeek.front().day,
-                    sunday, 1730);
+  if (!nextWeek.empty()) WriteNomineeMasters(ctx, nextWeek, sunday, 1730);
 }

@@ -501,7 +501,10 @@ void Simulation::runRace(int raceIndex, const std::vector<int>& pool) {
     w_.entrants.push_back(e);
   }
   assignJockeys(race, pool);
-  if (rng_.below(1000) < 5) {
+  // Besides the odd delay, the second race of each day's first course starts late, so that every
+  // week's news has a start-time change.
+  bool late = rng_.below(1000) < 5;
+  if (late || (race.slot == 0 && race.program.raceNo == 2)) {
     race.prevStartTime = race.startTime;
     int minutes = race.startTime / 100 * 60 + race.startTime % 100 + 10;
     race.startTime = minutes / 60 * 100 + minutes % 60;
@@ -519,6 +522,7 @@ void Simulation::raceDay(const RaceDay& day) {
   retireTrainers(day.day);
   std::vector<std::vector<int>> pools = jockeyPools(day);
   Ymd date = ToYmd(day.day);
+  bool courseChanged = false;
   for (std::size_t slot = 0; slot < day.courses.size(); ++slot) {
     int weather = 1;
     int roll = rng_.below(100);
@@ -539,6 +543,13 @@ void Simulation::raceDay(const RaceDay& day) {
       race.slot = static_cast<int>(slot);
       race.meeting = day.courses[slot];
       race.program = MakeProgram(w_.seed, day, static_cast<int>(slot), raceNo);
+      // The first race of the day that can runs on its course's other layout, moved on the day,
+      // so that every week's news has a course change.
+      if (int other = OtherLayout(race.program.track); other != 0 && !courseChanged) {
+        race.prevTrack = race.program.track;
+        race.program.track = other;
+        courseChanged = true;
+      }
       race.startTime = race.program.startTime;
       race.weather = weather;
       race.goingTurf = goingTurf;

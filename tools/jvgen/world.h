@@ -124,6 +124,7 @@ struct Race {
   RaceProgram program;
   int startTime = 0;
   int prevStartTime = 0;  // before a change of the start time, else 0
+  int prevTrack = 0;      // the track code before a change of course on the day, else 0
   int weather = 1;
   int goingTurf = 1, goingDirt = 1;
   std::vector<int> field;      // entrant indexes by horse number
