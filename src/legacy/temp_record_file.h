@@ -2,6 +2,8 @@
 // A legacy file written into the working folder: its records are gathered and written whole on
 // Close, and stay at hand for the files made from it (the old-old layout, the day's horses).
 
+#include "util/file_io.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,7 @@ class TempRecordFile {
   TempRecordFile& operator=(const TempRecordFile&) = delete;
 
   // Room for about `bytes`, so that a large file is gathered without moving it around.
-  void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
+  void Reserve(std::size_t bytes) { ReserveLarge(bytes_, bytes); }
   void Write(std::string_view record) { bytes_ += record; }
   // Writes the working folder's file: 0, or 9 after an error message naming it.
   int Close();

@@ -3,10 +3,25 @@
 #include "util/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+
+void ReserveLarge(std::string& bytes, std::size_t size) {
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  constexpr std::uintptr_t kPage = 4096;
+  if (size <= bytes.capacity()) return;
+  bytes.reserve(size);
+  if (size < kHugePage) return;
+  // Only whole pages of the new room; advice is a hint, so a refusal changes nothing.
+  const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+  const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
+  const std::uintptr_t last = (start + size) & ~(kPage - 1);
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
 
 bool ReadFileInto(const std::string& path, std::string& bytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -18,7 +33,9 @@ bool ReadFileInto(const std::string& path, std::string& bytes) {
     return false;
   }
   // One read into a buffer of the file's size; a file that grows meanwhile is read to its end.
-  bytes.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0);
+  const std::size_t size = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  ReserveLarge(bytes, size);
+  bytes.resize(size);
   std::size_t used = 0;
   char more[8192];
   for (;;) {

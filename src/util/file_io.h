@@ -14,6 +14,11 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // file cannot be opened or read.
 bool ReadFileInto(const std::string& path, std::string& bytes);
 
+// Reserves room for `size` bytes in `bytes`. Room of megabytes is asked to be backed by huge
+// pages where the system allows it, so that filling it takes a page fault per 2 MiB instead of
+// per 4 KiB (the faults cost more than the copying when large files are read or gathered).
+void ReserveLarge(std::string& bytes, std::size_t size);
+
 // Splits text into lines at CR LF or LF; a final line without a line end is kept, a final line
 // end does not add an empty line.
 std::vector<std::string> SplitLines(std::string_view text);
