@@ -2,7 +2,7 @@
 // A legacy file written into the working folder: its records are gathered and written whole on
 // Close, and stay at hand for the files made from it (the old-old layout, the day's horses).
 
-#include "util/file_io.h"
+#include "util/large_bytes.h"
 
 #include <string>
 #include <string_view>
@@ -18,15 +18,15 @@ class TempRecordFile {
   TempRecordFile& operator=(const TempRecordFile&) = delete;
 
   // Room for about `bytes`, so that a large file is gathered without moving it around.
-  void Reserve(std::size_t bytes) { ReserveLarge(bytes_, bytes); }
+  void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
   void Write(std::string_view record) { bytes_ += record; }
   // Writes the working folder's file: 0, or 9 after an error message naming it.
   int Close();
   // Everything written.
-  const std::string& bytes() const { return bytes_; }
+  std::string_view bytes() const { return bytes_; }
 
  private:
   TLegacy& legacy_;
   std::string name_;
-  std::string bytes_;
+  LargeBytes bytes_;
 };

@@ -55,9 +55,9 @@ void AddLines(const RecordFileCache::Contents& file, KeyedList& list, FieldSpan 
 
 // Every line of a working-folder file, sorted; false when it cannot be read.
 bool SortedLines(const std::string& path, KeyedList& lines) {
-  std::optional<std::string> bytes = ReadFileBytes(path);
-  if (!bytes) return false;
-  AddLines(std::make_shared<const RecordFile>(std::move(*bytes)), lines, kWholeLine,
+  LargeBytes bytes;
+  if (!ReadFileInto(path, bytes)) return false;
+  AddLines(std::make_shared<const RecordFile>(std::move(bytes)), lines, kWholeLine,
            [](std::string_view) { return true; });
   lines.Sort();
   return true;

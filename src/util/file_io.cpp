@@ -3,27 +3,15 @@
 #include "util/atomic_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 
-void ReserveLarge(std::string& bytes, std::size_t size) {
-  constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  constexpr std::uintptr_t kPage = 4096;
-  if (size <= bytes.capacity()) return;
-  bytes.reserve(size);
-  if (size < kHugePage) return;
-  // Only whole pages of the new room; advice is a hint, so a refusal changes nothing.
-  const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
-  const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
-  const std::uintptr_t last = (start + size) & ~(kPage - 1);
-  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
+namespace {
 
-bool ReadFileInto(const std::string& path, std::string& bytes) {
+template <class Bytes>
+bool ReadInto(const std::string& path, Bytes& bytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   // A folder opens like a file and reads as empty; it is not a file.
@@ -33,9 +21,7 @@ bool ReadFileInto(const std::string& path, std::string& bytes) {
     return false;
   }
   // One read into a buffer of the file's size; a file that grows meanwhile is read to its end.
-  const std::size_t size = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
-  ReserveLarge(bytes, size);
-  bytes.resize(size);
+  bytes.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0);
   std::size_t used = 0;
   char more[8192];
   for (;;) {
@@ -55,6 +41,12 @@ bool ReadFileInto(const std::string& path, std::string& bytes) {
   bytes.resize(used);
   return true;
 }
+
+}  // namespace
+
+bool ReadFileInto(const std::string& path, std::string& bytes) { return ReadInto(path, bytes); }
+
+bool ReadFileInto(const std::string& path, LargeBytes& bytes) { return ReadInto(path, bytes); }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
   std::string bytes;

@@ -2,6 +2,8 @@
 // Whole-file reading and safe whole-file writing. Paths are UTF-8 (Linux file names); contents
 // are bytes, normally code page 932.
 
+#include "util/large_bytes.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,11 +15,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // The same into `bytes`, whose room is used again (for a reader of many files); false when the
 // file cannot be opened or read.
 bool ReadFileInto(const std::string& path, std::string& bytes);
-
-// Reserves room for `size` bytes in `bytes`. Room of megabytes is asked to be backed by huge
-// pages where the system allows it, so that filling it takes a page fault per 2 MiB instead of
-// per 4 KiB (the faults cost more than the copying when large files are read or gathered).
-void ReserveLarge(std::string& bytes, std::size_t size);
+bool ReadFileInto(const std::string& path, LargeBytes& bytes);
 
 // Splits text into lines at CR LF or LF; a final line without a line end is kept, a final line
 // end does not add an empty line.
