@@ -254,6 +254,7 @@ void TLegacy::MergePastRuns() {
     return;
   }
   PastRunList.clear();
+  PastRunList.reserve(SeList.size());  // at most one per runner
   joinedRaces_ = PastRaceList.entries();
   joinedRunners_ = SeList.entries();
   pastRunContents_ = PastRaceList.contents();
