@@ -10,6 +10,8 @@
 #include "util/result_codes.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -233,7 +235,8 @@ std::array<char, 18> PastRunKey(std::string_view horse, std::string_view date) {
 // The keys of past runs compared as text, eight bytes at a time (the join sorts thousands).
 std::uint64_t BigEndian(const char* bytes) {
   std::uint64_t value = 0;
-  for (int i = 0; i < 8; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+  std::memcpy(&value, bytes, sizeof value);
+  if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
   return value;
 }
 
