@@ -40,18 +40,24 @@ int Count(std::string_view digits) {
 
 // Six counts of `countWidth` digits: the last `kept` digits of the first three, then the sum of
 // the other three in `kept` digits, all nines when it needs more.
+// Built in one string without temporaries: there are several in every horse record and run.
 std::string PlacingGroup(std::string_view counts, int countWidth, int kept) {
-  std::string group;
-  for (int i = 0; i < 3; ++i) {
-    std::string digits(CutField(counts, i * countWidth + 1 + countWidth - kept, kept));
-    digits.resize(static_cast<std::size_t>(kept), ' ');  // cut short by a short record
-    group += digits;
+  const auto width = static_cast<std::size_t>(std::max(kept, 0));
+  std::string group(4 * width, ' ');  // what a short record does not reach stays blank
+  for (std::size_t i = 0; i < 3; ++i) {
+    std::string_view digits = CutField(
+        counts, static_cast<int>(i) * countWidth + 1 + countWidth - kept, kept);
+    std::copy(digits.begin(), digits.end(), group.begin() + static_cast<std::ptrdiff_t>(i * width));
   }
   long long others = 0;
   for (int i = 3; i < 6; ++i) others += Count(CutField(counts, i * countWidth + 1, countWidth));
   long long largest = 1;
   for (int i = 0; i < kept; ++i) largest *= 10;
-  return group + ZeroPadded(static_cast<unsigned long long>(std::min(others, largest - 1)), kept);
+  auto sum = static_cast<unsigned long long>(std::min(others, largest - 1));
+  for (std::size_t digit = 1; digit <= width; ++digit, sum /= 10) {
+    group[group.size() - digit] = static_cast<char>('0' + sum % 10);
+  }
+  return group;
 }
 
 }  // namespace

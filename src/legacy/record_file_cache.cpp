@@ -21,7 +21,7 @@ std::vector<std::string_view> SplitRecordLines(std::string_view text) {
   return lines;
 }
 
-RecordFile::RecordFile(std::string contents)
+RecordFile::RecordFile(LargeBytes contents)
     : bytes(std::move(contents)), lines(SplitRecordLines(bytes)) {}
 
 namespace {

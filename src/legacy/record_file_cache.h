@@ -6,6 +6,8 @@
 // that time lay well before the earlier read (a later change cannot then keep the time stamp, as
 // a rewrite within one clock tick could); otherwise its bytes are read and compared.
 
+#include "util/large_bytes.h"
+
 #include <sys/types.h>
 
 #include <ctime>
@@ -19,10 +21,10 @@ std::vector<std::string_view> SplitRecordLines(std::string_view text);
 
 // A per-record file's bytes and its lines.
 struct RecordFile {
-  explicit RecordFile(std::string contents);
+  explicit RecordFile(LargeBytes contents);
   RecordFile(const RecordFile&) = delete;  // the lines point into the bytes
   RecordFile& operator=(const RecordFile&) = delete;
-  std::string bytes;
+  LargeBytes bytes;
   std::vector<std::string_view> lines;
 };
 
@@ -45,5 +47,5 @@ class RecordFileCache {
     std::weak_ptr<const RecordFile> contents;
   };
   std::vector<Entry> entries_;
-  std::string scratch_;  // the bytes read last, kept for the room they take
+  LargeBytes scratch_;  // the bytes read last, kept for the room they take
 };

@@ -2,6 +2,8 @@
 // A legacy file written into the working folder: its records are gathered and written whole on
 // Close, and stay at hand for the files made from it (the old-old layout, the day's horses).
 
+#include "util/large_bytes.h"
+
 #include <string>
 #include <string_view>
 
@@ -21,10 +23,10 @@ class TempRecordFile {
   // Writes the working folder's file: 0, or 9 after an error message naming it.
   int Close();
   // Everything written.
-  const std::string& bytes() const { return bytes_; }
+  std::string_view bytes() const { return bytes_; }
 
  private:
   TLegacy& legacy_;
   std::string name_;
-  std::string bytes_;
+  LargeBytes bytes_;
 };

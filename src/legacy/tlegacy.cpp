@@ -10,6 +10,8 @@
 #include "util/result_codes.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -44,17 +46,6 @@ std::string_view CourseRecordType(std::string_view raceType) {
   }
 }
 
-std::string Pad(std::string_view text, int width) {
-  std::string padded(text);
-  padded.resize(static_cast<std::size_t>(width), ' ');
-  return padded;
-}
-
-std::string InvertedDate(std::string_view date) {
-  int value = std::clamp(ParseInteger(date).value_or(0), 0, 99999999);
-  return ZeroPadded(static_cast<unsigned>(99999999 - value), 8);
-}
-
 // The lines of `file` that `take` accepts into `list` under `key`; the list holds the file.
 void AddLines(const RecordFileCache::Contents& file, KeyedList& list, FieldSpan key,
               const std::function<bool(std::string_view)>& take) {
@@ -66,9 +57,9 @@ void AddLines(const RecordFileCache::Contents& file, KeyedList& list, FieldSpan 
 
 // Every line of a working-folder file, sorted; false when it cannot be read.
 bool SortedLines(const std::string& path, KeyedList& lines) {
-  std::optional<std::string> bytes = ReadFileBytes(path);
-  if (!bytes) return false;
-  AddLines(std::make_shared<const RecordFile>(std::move(*bytes)), lines, kWholeLine,
+  LargeBytes bytes;
+  if (!ReadFileInto(path, bytes)) return false;
+  AddLines(std::make_shared<const RecordFile>(std::move(bytes)), lines, kWholeLine,
            [](std::string_view) { return true; });
   lines.Sort();
   return true;
@@ -226,10 +217,26 @@ bool SameEntries(const std::vector<KeyedList::Entry>& a, const std::vector<Keyed
                     });
 }
 
+// The key of a past run: the registration number (a short record's missing characters are
+// spaces) and 99999999 minus the race date in eight digits. Written in place, as the join makes
+// one for every runner.
+std::array<char, 18> PastRunKey(std::string_view horse, std::string_view date) {
+  std::array<char, 18> key;
+  key.fill(' ');
+  std::copy(horse.begin(), horse.end(), key.begin());
+  auto inverted = static_cast<unsigned>(99999999 - std::clamp(ParseInteger(date).value_or(0), 0,
+                                                                99999999));
+  for (std::size_t digit = 1; digit <= 8; ++digit, inverted /= 10) {
+    key[key.size() - digit] = static_cast<char>('0' + inverted % 10);
+  }
+  return key;
+}
+
 // The keys of past runs compared as text, eight bytes at a time (the join sorts thousands).
 std::uint64_t BigEndian(const char* bytes) {
   std::uint64_t value = 0;
-  for (int i = 0; i < 8; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+  std::memcpy(&value, bytes, sizeof value);
+  if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
   return value;
 }
 
@@ -250,6 +257,7 @@ void TLegacy::MergePastRuns() {
     return;
   }
   PastRunList.clear();
+  PastRunList.reserve(SeList.size());  // at most one per runner
   joinedRaces_ = PastRaceList.entries();
   joinedRunners_ = SeList.entries();
   pastRunContents_ = PastRaceList.contents();
@@ -268,12 +276,9 @@ void TLegacy::MergePastRuns() {
       ++runner;
     } else {
       std::string_view line = SeList[runner].line;
-      PastRun run{{}, PastRaceList[race].line, line};
-      // A short record's missing characters are spaces in the key.
-      std::string key = Pad(Cut(line, kSeHorse), kSeHorse.len) +
-                        InvertedDate(Cut(PastRaceList[race].line, kRaceDate));
-      std::copy(key.begin(), key.end(), run.key.begin());
-      PastRunList.push_back(run);
+      PastRunList.push_back({PastRunKey(Cut(line, kSeHorse), Cut(PastRaceList[race].line,
+                                                                 kRaceDate)),
+                             PastRaceList[race].line, line});
       ++runner;
     }
   }

@@ -8,7 +8,10 @@
 
 #include <cerrno>
 
-bool ReadFileInto(const std::string& path, std::string& bytes) {
+namespace {
+
+template <class Bytes>
+bool ReadInto(const std::string& path, Bytes& bytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   // A folder opens like a file and reads as empty; it is not a file.
@@ -43,6 +46,12 @@ bool ReadFileInto(const std::string& path, std::string& bytes) {
   bytes.resize(used);
   return true;
 }
+
+}  // namespace
+
+bool ReadFileInto(const std::string& path, std::string& bytes) { return ReadInto(path, bytes); }
+
+bool ReadFileInto(const std::string& path, LargeBytes& bytes) { return ReadInto(path, bytes); }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
   std::string bytes;

@@ -2,6 +2,8 @@
 // Whole-file reading and safe whole-file writing. Paths are UTF-8 (Linux file names); contents
 // are bytes, normally code page 932.
 
+#include "util/large_bytes.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // The same into `bytes`, whose room is used again (for a reader of many files); false when the
 // file cannot be opened or read.
 bool ReadFileInto(const std::string& path, std::string& bytes);
+bool ReadFileInto(const std::string& path, LargeBytes& bytes);
 
 // Splits text into lines at CR LF or LF; a final line without a line end is kept, a final line
 // end does not add an empty line.

@@ -6,7 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
-LineReader::LineReader(std::size_t capacity) : buffer_(capacity) {}
+LineReader::LineReader(std::size_t capacity)
+    : buffer_(new char[capacity]), capacity_(capacity) {}
 
 LineReader::~LineReader() { close(); }
 
@@ -26,7 +27,7 @@ void LineReader::close() {
 LineReader::Result LineReader::next(std::string_view& line) {
   if (fd_ < 0) return Result::Error;
   while (true) {
-    const char* start = buffer_.data() + begin_;
+    const char* start = buffer_.get() + begin_;
     std::size_t available = end_ - begin_;
     if (const void* lf = std::memchr(start, '\n', available)) {
       std::size_t length = static_cast<const char*>(lf) - start;
@@ -43,12 +44,12 @@ LineReader::Result LineReader::next(std::string_view& line) {
       return Result::Line;
     }
     if (begin_ > 0) {
-      std::memmove(buffer_.data(), start, available);
+      std::memmove(buffer_.get(), start, available);
       begin_ = 0;
       end_ = available;
     }
-    if (end_ == buffer_.size()) return Result::TooLong;
-    ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    if (end_ == capacity_) return Result::TooLong;
+    ssize_t n = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
     if (n < 0) {
       if (errno == EINTR) continue;
       return Result::Error;

@@ -3,9 +3,9 @@
 // file is. Lines end at LF or CR LF; a last line without a line end counts as a line.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class LineReader {
  public:
@@ -25,7 +25,10 @@ class LineReader {
 
  private:
   int fd_ = -1;
-  std::vector<char> buffer_;
+  // Left uninitialised: only bytes read into it are looked at, so a reader that reads little
+  // (or nothing) does not touch the whole megabyte.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool eof_ = false;

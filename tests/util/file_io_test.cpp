@@ -65,6 +65,22 @@ TEST(ReadTextLines, KeepsCp932BytesAndFailsOnAMissingFile) {
   EXPECT_FALSE(ReadFileInto(dir.file("missing.txt"), bytes));
 }
 
+TEST(ReadFileInto, LargeBytesHoldAFileOfMegabytesExactly) {
+  // Large buffers come in whole 2 MiB blocks: the bytes read are the file's, no more.
+  TempDir dir;
+  std::string big(3 * 1024 * 1024 + 7, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + i % 26);
+  WriteAll(dir.file("big.txt"), big);
+  WriteAll(dir.file("small.txt"), "x\r\n");
+
+  LargeBytes bytes;
+  ASSERT_TRUE(ReadFileInto(dir.file("big.txt"), bytes));
+  EXPECT_TRUE(std::string_view(bytes) == big);
+  ASSERT_TRUE(ReadFileInto(dir.file("small.txt"), bytes));
+  EXPECT_EQ(std::string_view(bytes), "x\r\n") << "the earlier bytes are replaced";
+  EXPECT_FALSE(ReadFileInto(dir.file("missing.txt"), bytes));
+}
+
 TEST(ReadFileBytes, AnInputOutputErrorIsAFailureNotAnEmptyFile) {
   // Reading this process's memory from address 0 fails with EIO on Linux.
   TempDir dir;
