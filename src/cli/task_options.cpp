@@ -71,7 +71,7 @@ std::optional<TaskForm> EditedTaskForm(Host& host, TaskForm form,
   std::optional<Values> values =
       ValuesOf(host, valued,
                {"--name", "--type", "--start-date", "--start-time", "--end-date", "--end-time",
-                "--span", "--data-spec", "--kaisai", "--courses", "--enabled", "--ftp",
+                "--span", "--data-kind", "--kaisai", "--courses", "--enabled", "--ftp",
                 "--auto-update", "--ended"});
   if (!values || !FtpAllowed(host, *values, ftpShown)) return std::nullopt;
 
@@ -100,7 +100,7 @@ std::optional<TaskForm> EditedTaskForm(Host& host, TaskForm form,
       {"--name", &form.TaskName},       {"--start-date", &form.StartDate},
       {"--start-time", &form.StartTime}, {"--end-date", &form.EndDate},
       {"--end-time", &form.EndTime},     {"--span", &form.ExecSpan},
-      {"--data-spec", &form.DataSpec},   {"--kaisai", &form.KaisaiYMD}};
+      {"--data-kind", &form.DataSpec},   {"--kaisai", &form.KaisaiYMD}};
   for (const auto& [option, field] : texts) {
     if (values->count(option)) *field = values->at(option);
   }

@@ -23,7 +23,7 @@ std::optional<TaskBatchForm> BatchFormOf(Host& host, const std::vector<std::stri
 
 inline constexpr const char* kTaskEditOptions =
     "[--name TEXT] [--type 0-8] [--once | --repeat] [--start-date yyyymmdd] [--start-time hhnn] "
-    "[--end-date yyyymmdd] [--end-time hhnn] [--span 1-60] [--data-spec XXXX] "
+    "[--end-date yyyymmdd] [--end-time hhnn] [--span 1-60] [--data-kind XXXX] "
     "[--kaisai yyyymmdd] [--courses 1,5-6] [--enabled on|off] [--ftp on|off] "
     "[--auto-update on|off] [--ended on|off]";
 

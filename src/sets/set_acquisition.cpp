@@ -29,7 +29,7 @@ JVLINK_PARA SetRequest(const BankSpec& bankSpec, int dataKind, const TConfig& co
 int TargetCount(const TSetDef& sets, int setNumber) {
   const Bank bank = sets.GetBank(setNumber - 1);
   return static_cast<int>(std::count_if(bank.Specs.begin(), bank.Specs.end(),
-                                        [](const BankSpec& spec) { return spec.Taisho; }));
+                                        [](const BankSpec& kind) { return kind.Taisho; }));
 }
 
 }  // namespace

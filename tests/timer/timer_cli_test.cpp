@@ -106,7 +106,7 @@ TEST_F(TimerCliTest, TasksAreEditedWithTheListsChecksAndTheFileFollows) {
   // An enabled real-time task sorts before the disabled one and by name before the set task.
   CliRun added = Run({"tasks", "add", "--name", "朝の速報", "--enabled", "on", "--start-date",
                       "20231210", "--start-time", "0900", "--end-date", "20231210",
-                      "--end-time", "1700", "--span", "10", "--data-spec", "0B30", "--kaisai",
+                      "--end-time", "1700", "--span", "10", "--data-kind", "0B30", "--kaisai",
                       "20231210", "--courses", "5,9"});
   ASSERT_EQ(added.status, 0) << added.err;
   const std::string morning =
